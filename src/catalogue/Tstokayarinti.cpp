@@ -128,7 +128,9 @@ Tstokayarinti::Tstokayarinti(QWidget* ebeveyn) : QDialog(ebeveyn) {
 
     connect(ParcaliTus1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ParcaliTus2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(adet, &QSpinBox::textChanged, this, &Tstokayarinti::adetChange);
+    // Every text change counts, also one below the minimum that the spin box itself only holds as
+    // intermediate input (its own textChanged stays silent then).
+    connect(adet->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &Tstokayarinti::adetChange);
     adet->installEventFilter(this);
     for (TParaAlani* a : {birimfiyat, indtutar, kdvdahiltutar, geneltutar})
         a->installEventFilter(this);
@@ -181,8 +183,16 @@ int Tstokayarinti::AdetDegeri() const {
 
 bool Tstokayarinti::OnaylananAdet(int& deger) const {
     bool ok = false;
-    deger = adet->text().trimmed().toInt(&ok);
+    deger = onaylananMetin_.trimmed().toInt(&ok);
     return ok;
+}
+
+void Tstokayarinti::done(int sonuc) {
+    // Taken before hiding: the spin box fixes its text up when hidden, which would turn an empty or
+    // unreadable quantity into a number that the user never confirmed.
+    if (sonuc == QDialog::Accepted)
+        onaylananMetin_ = adet->text();
+    QDialog::done(sonuc);
 }
 
 void Tstokayarinti::TutarHesapla() { geneltutar->DegerYaz(SatirTutari(AdetDegeri(), kdvlifiyat)); }
@@ -192,8 +202,13 @@ void Tstokayarinti::TutarYenile() { geneltutar->DegerYaz(SatirTutari(kdvdahiltut
 void Tstokayarinti::adetChange(const QString&) {
     const int v = AdetDegeri();
     const int w = AdetAdimla(v, adim_);
-    if (w != v)
+    if (w != v) {
         adet->setValue(w);
+        // A value the spin box already holds leaves intermediate text in place; show the value.
+        QLineEdit* metin = adet->findChild<QLineEdit*>();
+        if (metin->text().trimmed().toInt() != adet->value())
+            metin->setText(QString::number(adet->value()));
+    }
     TutarHesapla();
     TutarYenile();
 }

@@ -50,6 +50,8 @@ public:
     // The picture shown until the product picture replaces it.
     static QPixmap YerTutucuResim();
 
+    void done(int sonuc) override;
+
 protected:
     void showEvent(QShowEvent* olay) override;
     void keyPressEvent(QKeyEvent* olay) override;
@@ -59,4 +61,5 @@ private:
     void adetChange(const QString& metin);
     int adim_ = 1;
     bool ilkGosterim_ = true;
+    QString onaylananMetin_;
 };

@@ -73,15 +73,11 @@ void TTabColorControlStyleHook::ZeminCiz(QPainter* p, const QStyleOptionTab& o) 
 void TTabColorControlStyleHook::IcerikCiz(QPainter* p, const QStyleOptionTab& o, const QWidget* w) {
     const bool secili = o.state & QStyle::State_Selected;
     const bool etkin = o.state & QStyle::State_Enabled;
-    QFont rozetYazisi = w ? w->font() : p->font();
-    rozetYazisi.setBold(true);
-    if (rozetYazisi.pointSizeF() > 0)
-        rozetYazisi.setPointSizeF(qMax(6.0, rozetYazisi.pointSizeF() - 1.5));
-    else
-        rozetYazisi.setPixelSize(qMax(8, rozetYazisi.pixelSize() - 2));
-    const int simge = o.icon.isNull() ? 0 : qMin(24, o.rect.height() - 14);
+    // The badge uses the title's bold font: a smaller one blurs into the pill at common sizes.
     QFont baslikYazisi = w ? w->font() : p->font();
     baslikYazisi.setBold(true);
+    const QFont& rozetYazisi = baslikYazisi;
+    const int simge = o.icon.isNull() ? 0 : qMin(24, o.rect.height() - 14);
     const Yerlesim y = Hesapla(o.rect, o.text, simge, QFontMetrics(baslikYazisi), QFontMetrics(rozetYazisi));
 
     p->save();

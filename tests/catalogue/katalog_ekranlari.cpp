@@ -1,0 +1,97 @@
+// Writes screenshots of the catalogue pages and the stock line dialog (offscreen) into the folder
+// given as the first argument: stok_listesi_genis.png, stok_listesi_dar.png, stok_satiri.png,
+// yeni_stoklar.png, kampanyali_stoklar.png.
+#include "DemoHesaplar.h"
+#include "KatalogDeneyOrtami.h"
+#include "KatalogKaydi.h"
+#include "MesajKaydedici.h"
+#include "SahteAnaPencere.h"
+#include "TClientDataSet.h"
+#include "TGridView.h"
+#include "TStokListesiSayfasi.h"
+#include "TStokSatiriIslemleri.h"
+#include "TTanitimListesiSayfasi.h"
+#include "Tstokayarinti.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace KatalogDeneyOrtami;
+
+namespace {
+void bekle(const std::function<bool()>& kosul) {
+    QElapsedTimer t;
+    t.start();
+    while (!kosul() && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+void kaydet(QWidget* w, const QString& yol) {
+    if (!w->grab().save(yol))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(yol));
+    else
+        std::printf("%s\n", qPrintable(yol));
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString klasor = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(klasor);
+    if (!Baslat())
+        return 1;
+    KatalogSayfalariniKaydet();
+    MesajKaydedici mesajlar;
+    const auto& h = demohesap::kBayi;
+    SahteAnaPencere ana(Sunucu().port(), h.musteriTipi, h.carino, h.sirano);
+    auto* stok = static_cast<TStokListesiSayfasi*>(ana.SayfaAl(Sayfa::sstoklistesi));
+    ana.resize(1366, 760);
+    ana.show();
+    bekle([] { return false; });
+
+    const QString kelime = Stok(QStringLiteral("K>0")).value(QStringLiteral("ADI")).toString().section(u' ', 0, 0);
+    ana.araedit()->setText(kelime.isEmpty() ? QStringLiteral("FREN") : kelime);
+    stok->AramaBaslat();
+    bekle([&] { return !stok->Araniyor(); });
+    stok->StokSutunAyarla();
+    bekle([] { return false; });
+    kaydet(&ana, klasor + QStringLiteral("/stok_listesi_genis.png"));
+
+    ana.resize(1100, 760);
+    bekle([] { return false; });
+    stok->StokSutunAyarla();
+    bekle([] { return false; });
+    kaydet(&ana, klasor + QStringLiteral("/stok_listesi_dar.png"));
+
+    const QVariantMap resimli = Stok(QStringLiteral("RESIM=1 AND K>0"));
+    ana.araedit()->setText(resimli.value(QStringLiteral("BARKOD")).toString());
+    stok->AramaBaslat();
+    bekle([&] { return !stok->Araniyor(); });
+    QTimer::singleShot(300, [&] {
+        if (auto* d = qobject_cast<Tstokayarinti*>(QApplication::activeModalWidget())) {
+            bekle([] { return false; });
+            kaydet(d, klasor + QStringLiteral("/stok_satiri.png"));
+            d->reject();
+        }
+    });
+    TStokSatiriIslemleri::Al(ana).StokSatiriEkle(resimli.value(QStringLiteral("STOK_STOKNO")).toInt());
+
+    ana.resize(1366, 760);
+    for (Sayfa s : {Sayfa::syeniler, Sayfa::skampanyali}) {
+        ana.SayfaGoster(s);
+        auto* sayfa = static_cast<TTanitimListesiSayfasi*>(ana.SayfaAl(s));
+        bekle([&] { return !sayfa->Yukleniyor(); });
+        sayfa->SutunAyarla();
+        bekle([] { return false; });
+        kaydet(&ana, klasor + (s == Sayfa::syeniler ? QStringLiteral("/yeni_stoklar.png")
+                                                    : QStringLiteral("/kampanyali_stoklar.png")));
+    }
+    Sunucu().stop();
+    return 0;
+}

@@ -1,0 +1,184 @@
+#include "BaglantiMesaji.h"
+#include "DemoHesaplar.h"
+#include "KatalogDeneyOrtami.h"
+#include "KatalogKaydi.h"
+#include "MesajKaydedici.h"
+#include "SahteAnaPencere.h"
+#include "TClientDataSet.h"
+#include "TGridView.h"
+#include "TServerMethods1Client.h"
+#include "TTanitimListesiSayfasi.h"
+#include "Tstokayarinti.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+using namespace KatalogDeneyOrtami;
+
+// The new-stock and campaign pages.
+class TanitimListesiTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<SahteAnaPencere> ana;
+    std::unique_ptr<MesajKaydedici> mesajlar;
+    int ekran = 1280;
+
+    TTanitimListesiSayfasi* sayfa(Sayfa s) const { return static_cast<TTanitimListesiSayfasi*>(ana->SayfaAl(s)); }
+
+    void goster(Sayfa s) {
+        ana->SayfaGoster(s);
+        QTRY_VERIFY_WITH_TIMEOUT(!sayfa(s)->Yukleniyor(), 15000);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(Baslat(), qPrintable(Sunucu().errorString()));
+        KatalogSayfalariniKaydet();
+        TTanitimListesiSayfasi::EkranGenisligiKaynagiAyarla([this] { return ekran; });
+    }
+    void init() {
+        Sunucu().clearFaults();
+        Sunucu().clearReceived();
+        mesajlar = std::make_unique<MesajKaydedici>();
+        const auto& h = demohesap::kBayi;
+        ana = std::make_unique<SahteAnaPencere>(Sunucu().port(), h.musteriTipi, h.carino, h.sirano);
+        ana->resize(1280, 720);
+        ana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
+    }
+    void cleanup() {
+        ana.reset();
+        mesajlar.reset();
+    }
+
+    void captionsAfterLoad_data() {
+        QTest::addColumn<int>("sayfaNo");
+        QTest::addColumn<QString>("yontem");
+        QTest::addColumn<QString>("son");
+        QTest::newRow("yeni") << int(Sayfa::syeniler) << QStringLiteral("YenilerVer2Orvak") << QStringLiteral("=Yeni Stoklar");
+        QTest::newRow("kampanyali") << int(Sayfa::skampanyali) << QStringLiteral("KampanyaliVer2Orvak")
+                                    << QStringLiteral("=Kampanyalı");
+    }
+    void captionsAfterLoad() {
+        QFETCH(int, sayfaNo);
+        QFETCH(QString, yontem);
+        QFETCH(QString, son);
+        const auto s = static_cast<Sayfa>(sayfaNo);
+        goster(s);
+        const TClientDataSet& t = *sayfa(s)->Gorunum()->dataSet();
+        QVERIFY(t.RecordCount() > 0);
+        QCOMPARE(ana->SekmeBasligi(s), QString::number(t.RecordCount()) + son);
+        const QJsonArray p = Sunucu().lastParameters(yontem);
+        QCOMPARE(p.at(0).toInt(), demohesap::kBayi.carino);
+        if (s == Sayfa::skampanyali)
+            QCOMPARE(p.at(1).toInt(), demohesap::kBayi.musteriTipi);
+        // Every show reloads.
+        ana->SayfaGoster(Sayfa::sstoklistesi);
+        goster(s);
+        QCOMPARE(Sunucu().callCount(yontem), 2);
+    }
+
+    void emptyListGivesZero() {
+        Sunucu().query(QStringLiteral("UPDATE stok SET Y=2 WHERE Y=1"));
+        goster(Sayfa::syeniler);
+        Sunucu().query(QStringLiteral("UPDATE stok SET Y=1 WHERE Y=2"));
+        QCOMPARE(ana->SekmeBasligi(Sayfa::syeniler), QStringLiteral("0=Yeni Stoklar"));
+    }
+
+    void aSecondShowDuringALoadStartsNothing() {
+        DemoFault yavas;
+        yavas.delayMs = 600;
+        Sunucu().setFault(QStringLiteral("YenilerVer2Orvak"), yavas);
+        ana->SayfaGoster(Sayfa::syeniler);
+        QVERIFY(sayfa(Sayfa::syeniler)->Yukleniyor());
+        QVERIFY(!sayfa(Sayfa::syeniler)->Gorunum()->isEnabled());
+        ana->SayfaGoster(Sayfa::sstoklistesi);
+        ana->SayfaGoster(Sayfa::syeniler);
+        QTRY_VERIFY_WITH_TIMEOUT(!sayfa(Sayfa::syeniler)->Yukleniyor(), 15000);
+        QCOMPARE(Sunucu().callCount(QStringLiteral("YenilerVer2Orvak")), 1);
+        QVERIFY(sayfa(Sayfa::syeniler)->Gorunum()->isEnabled());
+    }
+
+    void failedLoadKeepsCaption() {
+        DemoFault f;
+        f.errorMessage = QStringLiteral("kapalı");
+        Sunucu().setFault(QStringLiteral("KampanyaliVer2Orvak"), f);
+        goster(Sayfa::skampanyali);
+        QCOMPARE(mesajlar->Metinler(), QStringList{kBaglantiMesaji});
+        QCOMPARE(ana->SekmeBasligi(Sayfa::skampanyali), QStringLiteral("Kampanyalı Stoklar"));
+        QVERIFY(sayfa(Sayfa::skampanyali)->Gorunum()->isEnabled());
+    }
+
+    void screenWidthRule_data() {
+        QTest::addColumn<int>("genislik");
+        QTest::addColumn<bool>("agirlikli");
+        QTest::newRow("1152 en iyi sigdirma") << 1152 << false;
+        QTest::newRow("1153 agirlikli") << 1153 << true;
+    }
+    void screenWidthRule() {
+        QFETCH(int, genislik);
+        QFETCH(bool, agirlikli);
+        ekran = genislik;
+        goster(Sayfa::syeniler);
+        TGridView* g = sayfa(Sayfa::syeniler)->Gorunum();
+        sayfa(Sayfa::syeniler)->SutunAyarla();
+        int toplam = 0;
+        for (TGridColumn* c : g->visibleColumns())
+            toplam += c->weight();
+        const int birim = static_cast<int>((g->width() - 30) / static_cast<double>(toplam));
+        TGridColumn* adi = g->column(QStringLiteral("cxGridDBColumn4"));
+        if (agirlikli)
+            QCOMPARE(adi->width(), 3 * birim);
+        else
+            QCOMPARE(adi->width(), g->bestFitWidth(adi));
+        ekran = 1280;
+    }
+
+    void dealerType4HidesCampaignColumns() {
+        ana.reset();
+        const auto& h = demohesap::kBayi4;
+        ana = std::make_unique<SahteAnaPencere>(Sunucu().port(), h.musteriTipi, h.carino, h.sirano);
+        TGridColumn* k = sayfa(Sayfa::syeniler)->Gorunum()->column(QStringLiteral("cxGridDBTableView5KAMPFIYAT"));
+        QVERIFY(!k->isVisible() && !k->isOffered());
+    }
+
+    void campaignLineInTheBasketIsEdited() {
+        goster(Sayfa::skampanyali);
+        TClientDataSet& t = ana->Tablo(AnaTablo::kampstok);
+        t.First();
+        const int stokno = t.FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger();
+        Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {demohesap::kBayi.carino});
+        {
+            TServerMethods1Client vekil(ana->bagc());
+            QCOMPARE(vekil.SepetEkle2(ana->sbilgi().Kopya(), demohesap::kBayi.carino, stokno,
+                                      t.FieldByName(QStringLiteral("BARKOD")).AsString(),
+                                      t.FieldByName(QStringLiteral("ADI")).AsString(), 4, 20,
+                                      t.FieldByName(QStringLiteral("FIYAT")).AsFloat(), 0, demohesap::kBayi.sirano, 1, 0,
+                                      0, 0),
+                     1);
+            ana->bagc().Close();
+        }
+        QVERIFY(sayfa(Sayfa::skampanyali)->Gorunum()->setFocusedRecord(t.RecNo()));
+        bool acildi = false;
+        QString baslik;
+        QTimer::singleShot(200, [&] {
+            if (auto* d = qobject_cast<Tstokayarinti*>(QApplication::activeModalWidget())) {
+                acildi = true;
+                baslik = d->Label2->text();
+                d->ParcaliTus2->click();
+            }
+        });
+        sayfa(Sayfa::skampanyali)->DblClick();
+        QVERIFY(acildi);
+        // The edit dialog of the basket line, not a new campaign line.
+        QCOMPARE(baslik, QStringLiteral("Fiyat:"));
+        Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {demohesap::kBayi.carino});
+    }
+};
+
+QTEST_MAIN(TanitimListesiTest)
+#include "tst_tanitimlistesi.moc"
