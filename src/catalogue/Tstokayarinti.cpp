@@ -37,10 +37,7 @@ Tstokayarinti::Tstokayarinti(QWidget* ebeveyn) : QDialog(ebeveyn) {
 
     auto* Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAutoFillBackground(true);
-    QPalette p1 = Panel1->palette();
-    p1.setColor(QPalette::Window, QColor(0xEE, 0xF2, 0xFA));
-    Panel1->setPalette(p1);
+    Panel1->setAttribute(Qt::WA_StyledBackground);
     auto* ust = new QFormLayout(Panel1);
     ust->setContentsMargins(16, 10, 16, 10);
     ust->setHorizontalSpacing(12);

@@ -1,5 +1,6 @@
 #include "TONAYSIP.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,8 @@ TONAYSIP::TONAYSIP(QWidget* sahip) : QDialog(sahip, Qt::Tool | Qt::WindowTitleHi
     Label1_->setFont(soru);
     Label1_->setAlignment(Qt::AlignCenter);
     Label1_->setWordWrap(true);
+    // On one line where it fits: a fixed-size dialog would otherwise wrap it at the summary's width.
+    Label1_->setMinimumWidth(qMin(900, QFontMetrics(soru).horizontalAdvance(Label1_->text()) + 8));
 
     Button1_ = new QPushButton(QStringLiteral("Evet"), this);
     Button1_->setObjectName(QStringLiteral("Button1"));

@@ -84,6 +84,8 @@ void TClientDataSet::SetDisplayFormat(int field, const QString& format)
     CheckField(field);
     table_.SetDisplayFormat(field, format);
     CompileFormat(field);
+    if (!ControlsDisabled())
+        emit displayFormatChanged(field);
 }
 
 void TClientDataSet::CompileFormat(int field)

@@ -95,6 +95,8 @@ signals:
     void dataReset();
     void rowChanged(int row);
     void currentChanged(int row);
+    // A field's display format changed: shown texts of that field (cells, sums) are stale.
+    void displayFormatChanged(int field);
 
 private:
     friend class TField;

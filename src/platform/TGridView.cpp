@@ -97,8 +97,13 @@ void TGridView::setTableModel(TClientTableModel* model)
     connectedDataSet_ = model ? model->dataSet() : nullptr;
     if (table_)
         connect(table_, &QAbstractItemModel::modelAboutToBeReset, this, &TGridView::onSourceAboutToReset);
-    if (connectedDataSet_)
+    if (connectedDataSet_) {
         connect(connectedDataSet_, &TClientDataSet::currentChanged, this, &TGridView::onDataSetCurrentChanged);
+        connect(connectedDataSet_, &TClientDataSet::displayFormatChanged, this, [this] {
+            refreshFooter();
+            viewport()->update();
+        });
+    }
     dataResetPending_ = true;
     proxy_->setSourceModel(model);
 }

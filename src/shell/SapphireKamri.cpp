@@ -129,6 +129,7 @@ int SapphireKamri::styleHint(StyleHint h, const QStyleOption* o, const QWidget* 
     case SH_TabBar_ElideMode: return Qt::ElideNone;
     case SH_TabBar_Alignment: return Qt::AlignLeft;
     case SH_MessageBox_CenterButtons: return 0;
+    case SH_DialogButtonBox_ButtonsHaveIcons: return 0;  // plain captions, as on the desktop it replaces
     default: return QProxyStyle::styleHint(h, o, w, r);
     }
 }

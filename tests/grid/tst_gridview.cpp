@@ -29,6 +29,7 @@ private slots:
     void filterButtonOpensListWithoutSorting();
     void footerSummaries_data();
     void footerSummaries();
+    void footerFollowsALaterDisplayFormat();
     void checkBoxToggleGoesToThePage();
     void incrementalSearch_data();
     void incrementalSearch();
@@ -233,6 +234,17 @@ void tst_GridView::footerSummaries()
         grid_->setColumnFilter(filterColumn, filterTexts);
     QCOMPARE(grid_->footerText("BARKOD"), count);
     QCOMPARE(grid_->footerText("FIYAT"), sum);
+}
+
+void tst_GridView::footerFollowsALaterDisplayFormat()
+{
+    // Pages load a table first and give its money fields their format afterwards.
+    const int fiyat = table_->FieldIndex("FIYAT");
+    table_->SetDisplayFormat(fiyat, QString());
+    grid_->addFooterSummary({TGridSummary::Kind::Sum, "FIYAT"});
+    QVERIFY(grid_->footerText("FIYAT") != "1.503.646,34");
+    table_->SetDisplayFormat(fiyat, "#,###,##0.00");
+    QCOMPARE(grid_->footerText("FIYAT"), QStringLiteral("1.503.646,34"));
 }
 
 void tst_GridView::checkBoxToggleGoesToThePage()
