@@ -5,6 +5,7 @@
 #include "TUygulama.h"
 
 #include <QLineEdit>
+#include <QScreen>
 
 int main(int, char** argv) {
     // The client reads no arguments: the framework sees the program name only.
@@ -18,6 +19,9 @@ int main(int, char** argv) {
     TForm1 Form1;
     if (!Form1.FormCreate())
         return 0;
+    // The available area first: a desktop without a window manager ignores the maximized state.
+    if (const QScreen* ekran = Form1.screen())
+        Form1.setGeometry(ekran->availableGeometry());
     Form1.showMaximized();
     Form1.araedit()->setFocus();
     return uygulama.exec();
