@@ -26,6 +26,24 @@ bool konumla(TClientDataSet& tablo, const char* alan, int deger) {
         return true;
     return tablo.Locate(a, deger);
 }
+
+// One basket change on the main connection: a fresh copy of the sign-in record, the connection
+// check with its message, the call; the basket is reloaded when the server answers 1.
+template <typename Cagri>
+void sepeteGonder(AnaPencereArayuzu& ana, Cagri cagri) {
+    TSonucBilgisi& b = ana.sbilgi();
+    auto kopya = b.Kopya();
+    TSQLConnection& bagc = ana.bagc();
+    if (!BaglantiKontrol(bagc, true))
+        return;
+    struct Kapat {
+        TSQLConnection& c;
+        ~Kapat() { c.Close(); }
+    } kapat{bagc};
+    TServerMethods1Client vekil(bagc);
+    if (cagri(vekil, b, std::move(kopya)) == 1)
+        ana.SepetYenile();
+}
 } // namespace
 
 TStokSatiriIslemleri::TStokSatiriIslemleri(AnaPencereArayuzu& ana) : QObject(ana.Pencere()), ana_(ana) {
@@ -90,49 +108,23 @@ void TStokSatiriIslemleri::SepetSatiriDuzenle(int sirano) {
 }
 
 void TStokSatiriIslemleri::SepeteEkleGonder(TClientDataSet& t, int miktar) {
-    TSonucBilgisi& b = ana_.sbilgi();
-    auto kopya = b.Kopya();
-    TSQLConnection& bagc = ana_.bagc();
-    if (!BaglantiKontrol(bagc, true))
-        return;
-    struct Kapat {
-        TSQLConnection& c;
-        ~Kapat() { c.Close(); }
-    } kapat{bagc};
     const auto f = [&t](const char* alan) { return t.FieldByName(QString::fromLatin1(alan)); };
-    int sonuc = 0;
-    {
-        TServerMethods1Client vekil(bagc);
-        sonuc = vekil.SepetEkle2(std::move(kopya), b.CARINO(), f("STOK_STOKNO").AsInteger(), f("BARKOD").AsString(),
-                                 f("ADI").AsString(), miktar, static_cast<double>(f("KDV").AsInteger()),
-                                 f("FIYAT").AsFloat(), f("IND1").AsFloat(), b.Sirano(), f("K").AsInteger(),
-                                 f("IND2").AsFloat(), f("IND3").AsFloat(), f("IND4").AsFloat());
-    }
-    if (sonuc == 1)
-        ana_.SepetYenile();
+    sepeteGonder(ana_, [&](TServerMethods1Client& vekil, TSonucBilgisi& b, std::unique_ptr<TSonucBilgisi> kopya) {
+        return vekil.SepetEkle2(std::move(kopya), b.CARINO(), f("STOK_STOKNO").AsInteger(), f("BARKOD").AsString(),
+                                f("ADI").AsString(), miktar, static_cast<double>(f("KDV").AsInteger()),
+                                f("FIYAT").AsFloat(), f("IND1").AsFloat(), b.Sirano(), f("K").AsInteger(),
+                                f("IND2").AsFloat(), f("IND3").AsFloat(), f("IND4").AsFloat());
+    });
 }
 
 void TStokSatiriIslemleri::SepetSatiriGuncelleGonder(int sirano, int miktar, double birimFiyat) {
-    TSonucBilgisi& b = ana_.sbilgi();
-    auto kopya = b.Kopya();
-    TSQLConnection& bagc = ana_.bagc();
-    if (!BaglantiKontrol(bagc, true))
-        return;
-    struct Kapat {
-        TSQLConnection& c;
-        ~Kapat() { c.Close(); }
-    } kapat{bagc};
     TClientDataSet& t = ana_.Tablo(AnaTablo::sepet);
     const auto f = [&t](const char* alan) { return t.FieldByName(QString::fromLatin1(alan)); };
-    int sonuc = 0;
-    {
-        TServerMethods1Client vekil(bagc);
-        sonuc = vekil.SepetGuncelle2(std::move(kopya), b.CARINO(), 0, f("BARKOD").DisplayText(),
-                                     f("STOKADI").DisplayText(), miktar, static_cast<double>(f("KDV").AsInteger()),
-                                     birimFiyat, f("INDIRIMORANI1").AsFloat(), b.Sirano(), sirano,
-                                     f("INDIRIMORANI2").AsFloat(), f("INDIRIMORANI3").AsFloat(),
-                                     f("INDIRIMORANI4").AsFloat());
-    }
-    if (sonuc == 1)
-        ana_.SepetYenile();
+    sepeteGonder(ana_, [&](TServerMethods1Client& vekil, TSonucBilgisi& b, std::unique_ptr<TSonucBilgisi> kopya) {
+        return vekil.SepetGuncelle2(std::move(kopya), b.CARINO(), 0, f("BARKOD").DisplayText(),
+                                    f("STOKADI").DisplayText(), miktar, static_cast<double>(f("KDV").AsInteger()),
+                                    birimFiyat, f("INDIRIMORANI1").AsFloat(), b.Sirano(), sirano,
+                                    f("INDIRIMORANI2").AsFloat(), f("INDIRIMORANI3").AsFloat(),
+                                    f("INDIRIMORANI4").AsFloat());
+    });
 }
