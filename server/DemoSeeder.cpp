@@ -5,6 +5,7 @@
 #include "DemoDatabase.h"
 #include "DemoRandom.h"
 #include "OrderSeeder.h"
+#include "ReturnSeeder.h"
 
 void DemoSeeder::seed(DemoDatabase& db, const DemoServerOptions& options)
 {
@@ -13,10 +14,12 @@ void DemoSeeder::seed(DemoDatabase& db, const DemoServerOptions& options)
     DemoRandom catalogue(std::uint64_t(options.seed) * 1000003ULL + 1);
     DemoRandom accounts(std::uint64_t(options.seed) * 1000003ULL + 2);
     DemoRandom orders(std::uint64_t(options.seed) * 1000003ULL + 3);
+    DemoRandom returns(std::uint64_t(options.seed) * 1000003ULL + 4);
     db.exec(QStringLiteral("PRAGMA synchronous=OFF"));
     CatalogueSeeder::seed(db, catalogue, options.catalogue);
     AccountSeeder::seed(db, accounts);
     OrderSeeder::seed(db, orders);
+    ReturnSeeder::seed(db, returns);
     ContentSeeder::seed(db);
     db.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
 }

@@ -3,7 +3,8 @@
 
 class DemoDatabase;
 
-// Fills a fresh database: catalogue, accounts, baskets, orders, account movements, content.
+// Fills a fresh database: catalogue, accounts, baskets, orders, invoices and their returns,
+// collections, content.
 class DemoSeeder {
 public:
     static void seed(DemoDatabase& db, const DemoServerOptions& options);

@@ -1,6 +1,8 @@
 #include "DemoServerCore.h"
+#include "AccountMethods.h"
 #include "BasketMethods.h"
 #include "ContentMethods.h"
+#include "CustomerListMethods.h"
 #include "DemoDatabase.h"
 #include "DemoError.h"
 #include "DemoFaultTable.h"
@@ -11,6 +13,8 @@
 #include "MediaStore.h"
 #include "OrderMethods.h"
 #include "ParameterLog.h"
+#include "ReportMethods.h"
+#include "RequestMethods.h"
 #include "RequestRoute.h"
 #include "SignInMethods.h"
 #include "StockMethods.h"
@@ -104,6 +108,10 @@ bool DemoServerCore::open(const DemoServerOptions& options, const QString& dataD
     addFamily<BasketMethods>();
     addFamily<OrderMethods>();
     addFamily<ContentMethods>();
+    addFamily<AccountMethods>();
+    addFamily<CustomerListMethods>();
+    addFamily<ReportMethods>();
+    addFamily<RequestMethods>();
     web_ = std::make_unique<WebEndpoints>(ctx_);
 
     server_ = new QTcpServer(this);

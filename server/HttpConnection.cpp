@@ -154,7 +154,13 @@ bool HttpConnection::parseHeaders()
 
     current_ = HttpRequest{};
     current_.peer = socket_->peerAddress();
-    const QList<QByteArray> parts = lines.first().trimmed().split(' ');
+    QList<QByteArray> parts = lines.first().trimmed().split(' ');
+    if (parts.size() > 3 && parts.last().startsWith("HTTP/")) {
+        // Browsers encode blanks in an address, a hand-made one may not (the registration
+        // address carries "kullanici= "): the target is all between the method and the version.
+        const QByteArray target = parts.mid(1, parts.size() - 2).join("%20");
+        parts = {parts.first(), target, parts.last()};
+    }
     if (parts.size() != 3 || parts[0].isEmpty() || parts[1].isEmpty() || !parts[2].startsWith("HTTP/1.")
         || parts[2].size() != 8 || !std::isdigit(static_cast<unsigned char>(parts[2][7]))) {
         if (parts.size() == 3 && parts[2].startsWith("HTTP/"))

@@ -72,7 +72,8 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         "INSERT INTO fatura(CARINO,TARIH,EVRAKNO,TUR,SATICINO,VADE,SIPARISIDNO,IRSALIYENO,ACIKLAMA,YON,TOPLAM,INDIRIM,"
         "MATRAH,KDVTUTAR,KDVDAHIL) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
     QSqlQuery invoiceLine = db.prepare(QStringLiteral(
-        "INSERT INTO fatura_satir(IDNO,STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,KDV,MASRAF,ACIKLAMA) VALUES(?,?,?,?,?,?,?,0,?)"));
+        "INSERT INTO fatura_satir(IDNO,STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV,MASRAF,ACIKLAMA)"
+        " VALUES(?,?,?,?,?,?,?,?,?,0,?)"));
     QSqlQuery collection = db.prepare(QStringLiteral(
         "INSERT INTO tahsilat(CARINO,TARIH,TUR,CINS,EVRAKNO,VADE,TUTAR,ACIKLAMA,REF,SANALPOSNO) VALUES(?,?,?,?,?,?,?,?,?,?)"));
     QSqlQuery pos = db.prepare(QStringLiteral(
@@ -177,7 +178,7 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
             DemoDatabase::run(invoice);
             const int fid = invoice.lastInsertId().toInt();
             for (const auto& [s, qty, p] : delivered) {
-                const QVariantList fl = {fid, s.stokno, qty, p.fiyat, p.ind[0], p.ind[1], s.kdv, QString()};
+                const QVariantList fl = {fid, s.stokno, qty, p.fiyat, p.ind[0], p.ind[1], p.ind[2], p.ind[3], s.kdv, QString()};
                 for (int c = 0; c < fl.size(); ++c)
                     invoiceLine.bindValue(c, fl[c]);
                 DemoDatabase::run(invoiceLine);

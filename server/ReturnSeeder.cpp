@@ -1,0 +1,89 @@
+#include "ReturnSeeder.h"
+#include "DemoDatabase.h"
+#include "DemoDate.h"
+#include "DemoRandom.h"
+#include "DemoTransaction.h"
+#include "PriceCalculator.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+struct Sale {
+    int idno = 0;
+    QDateTime tarih;
+    QString evrakno;
+    int saticino = 0, vade = 0;
+};
+
+} // namespace
+
+void ReturnSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
+{
+    DemoTransaction tx(db);
+    const QStringList reasons = {"Yanlış parça gönderilmiş", "Hasarlı teslim", "Müşteri iptal etti",
+                                 "Araca uymadı", "Fazla sipariş"};
+    const QDateTime now = QDateTime::currentDateTime();
+    int returnNo = 1;
+    QSqlQuery customers = db.exec(QStringLiteral("SELECT DISTINCT CARINO FROM fatura ORDER BY CARINO"));
+    QList<int> carinos;
+    while (customers.next())
+        carinos << customers.value(0).toInt();
+    for (int carino : carinos) {
+        if (!rnd.chance(0.35))
+            continue;
+        QList<Sale> sales;
+        QSqlQuery s = db.exec(QStringLiteral("SELECT IDNO,TARIH,EVRAKNO,SATICINO,VADE FROM fatura WHERE CARINO=? AND YON>0"
+                                             " ORDER BY IDNO"),
+                              {carino});
+        while (s.next())
+            sales.append({s.value(0).toInt(), DemoDate::parse(s.value(1).toString()), s.value(2).toString(),
+                          s.value(3).toInt(), s.value(4).toInt()});
+        if (sales.isEmpty())
+            continue;
+        const Sale& sale = sales.at(rnd.range(0, int(sales.size()) - 1));
+        const QDateTime when = sale.tarih.addDays(rnd.range(3, 15)).addSecs(rnd.range(0, 4 * 3600));
+        if (when > now)
+            continue;
+        QSqlQuery lines = db.exec(QStringLiteral("SELECT STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV FROM fatura_satir"
+                                                 " WHERE IDNO=? ORDER BY SIRANO"),
+                                  {sale.idno});
+        QList<QVariantList> picked;
+        while (lines.next()) {
+            if (!picked.isEmpty() && !rnd.chance(0.3))
+                continue;
+            QVariantList l;
+            for (int c = 0; c < 8; ++c)
+                l << lines.value(c);
+            // Half of a larger delivery goes back, a single piece goes back whole.
+            const double miktar = l[1].toDouble();
+            l[1] = miktar >= 2 ? std::floor(miktar / 2) : miktar;
+            picked.append(l);
+        }
+        PriceCalculator::LineAmounts sum;
+        for (const QVariantList& l : picked) {
+            const auto a = PriceCalculator::line(l[1].toDouble(), l[2].toDouble(),
+                                                 {l[3].toDouble(), l[4].toDouble(), l[5].toDouble(), l[6].toDouble()},
+                                                 l[7].toDouble());
+            sum.tutar += a.tutar;
+            sum.netTutar += a.netTutar;
+            sum.vergi += a.vergi;
+        }
+        const double toplam = PriceCalculator::round2(sum.tutar), matrah = PriceCalculator::round2(sum.netTutar);
+        const double kdv = PriceCalculator::round2(sum.vergi);
+        QSqlQuery inv = db.exec(
+            QStringLiteral("INSERT INTO fatura(CARINO,TARIH,EVRAKNO,TUR,SATICINO,VADE,SIPARISIDNO,IRSALIYENO,ACIKLAMA,YON,"
+                           "TOPLAM,INDIRIM,MATRAH,KDVTUTAR,KDVDAHIL) VALUES(?,?,?,?,?,0,0,?,?,-1,?,?,?,?,?)"),
+            {carino, DemoDate::text(when), QStringLiteral("TIA%1").arg(returnNo, 6, 10, QChar(u'0')),
+             QStringLiteral("Satış İade Faturası"), sale.saticino, QStringLiteral("IIR%1").arg(returnNo, 6, 10, QChar(u'0')),
+             QStringLiteral("%1 faturasından iade: %2").arg(sale.evrakno, rnd.pick(reasons)), toplam,
+             PriceCalculator::round2(toplam - matrah), matrah, kdv, PriceCalculator::round2(matrah + kdv)});
+        ++returnNo;
+        const int fid = inv.lastInsertId().toInt();
+        for (const QVariantList& l : picked)
+            db.exec(QStringLiteral("INSERT INTO fatura_satir(IDNO,STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV,MASRAF,"
+                                   "ACIKLAMA) VALUES(?,?,?,?,?,?,?,?,?,0,'İade')"),
+                    QVariantList{fid} + l);
+    }
+    tx.commit();
+}
