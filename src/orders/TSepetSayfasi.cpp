@@ -253,16 +253,17 @@ QWidget* TSepetSayfasi::altPaneliKur() {
 
     teslimbox_ = new TRadioGroup(QStringLiteral("Teslim Durumu"), Panel4);
     teslimbox_->setObjectName(QStringLiteral("teslimbox"));
-    teslimbox_->setFixedWidth(210);
+    // Widths chosen so that the whole strip fits a main window on a 1152-pixel screen.
+    teslimbox_->setFixedWidth(185);
     boxkargo_ = new TRadioGroup(QStringLiteral("Gönderim Seçenekleri"), Panel4);
     boxkargo_->setObjectName(QStringLiteral("boxkargo"));
-    boxkargo_->setFixedWidth(210);
+    boxkargo_->setFixedWidth(185);
     connect(boxkargo_, &TRadioGroup::Clicked, this, [this] { boxkargoClick(); });
     yatay->addWidget(teslimbox_);
     yatay->addWidget(boxkargo_);
 
     QGroupBox* kargoGrubu = grupKutusu(Panel4, "GroupBoxKargo", QStringLiteral("Kargo"));
-    kargoGrubu->setFixedWidth(260);
+    kargoGrubu->setFixedWidth(230);
     auto* kargoDikey = new QVBoxLayout(kargoGrubu);
     kargoDikey->setContentsMargins(6, 4, 6, 4);
     kargocombo_ = new QComboBox(kargoGrubu);
@@ -285,11 +286,12 @@ QWidget* TSepetSayfasi::altPaneliKur() {
     QFont kalin = aciklamagir_->font();
     kalin.setBold(true);
     aciklamagir_->setFont(kalin);
+    aciklamagir_->setMinimumWidth(120);
     mesajYatay->addWidget(aciklamagir_, 1);
 
     auto* toplamPaneli = new QWidget(mesajGrubu);
     toplamPaneli->setObjectName(QStringLiteral("Panel6"));
-    toplamPaneli->setFixedWidth(250);
+    toplamPaneli->setFixedWidth(240);
     auto* izgara = new QGridLayout(toplamPaneli);
     izgara->setContentsMargins(4, 0, 0, 0);
     izgara->setVerticalSpacing(1);

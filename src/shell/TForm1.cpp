@@ -120,8 +120,11 @@ QWidget* TForm1::baslikPaneliKur() {
         QLabel* d = etiket(GridPanel1, degerAdi);
         d->setProperty("rol", QStringLiteral("deger"));
         d->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // A long value is cut at the banner instead of widening the window past small screens.
+        d->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        d->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         izgara->addWidget(b, no, 0, Qt::AlignRight | Qt::AlignVCenter);
-        izgara->addWidget(d, no, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        izgara->addWidget(d, no, 1);
         return d;
     };
     kullanicilbl_ = satir(0, "Label1", QStringLiteral("Kullanıcı: "), "kullanicilbl");
@@ -394,6 +397,8 @@ void TForm1::AnaBilgiAl() {
     cariadilbl_->setText(sbilgi_->CariAdi());
     saticilbl_->setText(sbilgi_->SaticiAdi() + QStringLiteral(" Telefonu: ") + sbilgi_->SaticiTelefon() +
                         QStringLiteral(" email: ") + sbilgi_->SaticiMail());
+    for (QLabel* l : {kullanicilbl_, cariadilbl_, saticilbl_})
+        l->setToolTip(l->text());
 }
 
 void TForm1::BaslangicYukle() {

@@ -193,7 +193,7 @@ private slots:
         // Amounts are shown with the money format; the footer counts and sums the lines.
         QCOMPARE(sayfa->sepet().FieldByName("TUTAR").DisplayFormat(), QStringLiteral("#,###,##0.00"));
         QCOMPARE(sayfa->cxGrid2()->footerText("cxGridDBTableView1VERILISTARIHI"), QStringLiteral("3"));
-        QCOMPARE(sayfa->cxGrid2()->footerText("cxGridDBTableView1MIKTAR"), QStringLiteral("7"));
+        QCOMPARE(sayfa->cxGrid2()->footerText("cxGridDBTableView1MIKTAR"), QStringLiteral("7,00"));  // in the field's money format
     }
 
     void turkceToplamlar() {
