@@ -112,6 +112,9 @@ void AccountSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
                  SearchText::fold(QStringList{carikod, firm, sehir, ilce, first, surname}.join(u' '))});
     }
 
+    // The demo dealer buys on short terms, so that its late payments show as overdue.
+    db.exec(QStringLiteral("UPDATE cari SET VADE=30,VADEKONTROLGUN=0 WHERE CARINO=?"), {kBayi.carino});
+
     auto addUser = [&](const char* id, const char* name, const char* pass, int sirano, int carino, int tip, int aktif,
                        int version) {
         const int rep = (carino - kIlkCarino) % 5 + 1;

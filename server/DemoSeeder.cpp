@@ -5,7 +5,7 @@
 #include "DemoDatabase.h"
 #include "DemoRandom.h"
 #include "OrderSeeder.h"
-#include "ReturnSeeder.h"
+#include "LedgerSeeder.h"
 
 void DemoSeeder::seed(DemoDatabase& db, const DemoServerOptions& options)
 {
@@ -19,7 +19,7 @@ void DemoSeeder::seed(DemoDatabase& db, const DemoServerOptions& options)
     CatalogueSeeder::seed(db, catalogue, options.catalogue);
     AccountSeeder::seed(db, accounts);
     OrderSeeder::seed(db, orders);
-    ReturnSeeder::seed(db, returns);
+    LedgerSeeder::seed(db, returns);
     ContentSeeder::seed(db);
     db.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
 }

@@ -2,6 +2,9 @@
 #include "DemoDate.h"
 #include "PdfFactory.h"
 
+#include <numeric>
+#include <vector>
+
 namespace {
 
 QString esc(const QString& s)
@@ -51,19 +54,39 @@ void ReportDocument::facts(const QList<QPair<QString, QString>>& pairs)
 void ReportDocument::table(const QStringList& headers, const QList<QStringList>& rows, const QList<int>& numeric,
                            const QStringList& totals)
 {
-    html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    // The layout shares the width by the columns' weights: an amount, a date or a code gets
+    // room for its longest value and its padding, a name wraps at its blanks beyond 16 characters.
+    std::vector<int> weight(size_t(headers.size()), 5);
+    auto measure = [&](const QStringList& cells) {
+        for (int c = 0; c < cells.size() && c < headers.size(); ++c) {
+            const qsizetype n = cells[c].size();
+            weight[size_t(c)] = std::max(weight[size_t(c)], int(numeric.contains(c) || n <= 12 ? n + 3 : std::min<qsizetype>(n, 16)));
+        }
+    };
     for (int c = 0; c < headers.size(); ++c)
-        html_ += QStringLiteral("<th%1>%2</th>").arg(numeric.contains(c) ? QStringLiteral(" align=\"right\"") : QString(),
-                                                     esc(headers[c]));
+        for (const QString& word : headers[c].split(u' '))
+            weight[size_t(c)] = std::max(weight[size_t(c)], int(word.size()) + 3);
+    for (const QStringList& r : rows)
+        measure(r);
+    measure(totals);
+    const int sum = std::accumulate(weight.begin(), weight.end(), 0);
+    auto cell = [&](const char* tag, int column, const QString& text, bool bold) {
+        const QString width = qstrcmp(tag, "th") == 0
+            ? QStringLiteral(" width=\"%1%\"").arg(std::max(1, weight[size_t(column)] * 100 / sum))
+            : QString();
+        return QStringLiteral("<%1%2%3>%4</%1>")
+            .arg(QLatin1String(tag), numeric.contains(column) ? QStringLiteral(" align=\"right\"") : QString(), width,
+                 bold ? QStringLiteral("<b>%1</b>").arg(esc(text)) : esc(text));
+    };
+    html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" style=\"font-size:8pt\"><tr>");
+    for (int c = 0; c < headers.size(); ++c)
+        html_ += cell("th", c, headers[c], false);
     html_ += QStringLiteral("</tr>");
     plain_ << headers.join(QStringLiteral(" | "));
     auto row = [&](const QStringList& cells, bool bold) {
         html_ += QStringLiteral("<tr>");
-        for (int c = 0; c < cells.size(); ++c) {
-            const QString text = bold ? QStringLiteral("<b>%1</b>").arg(esc(cells[c])) : esc(cells[c]);
-            html_ += QStringLiteral("<td%1>%2</td>").arg(numeric.contains(c) ? QStringLiteral(" align=\"right\"") : QString(),
-                                                         text);
-        }
+        for (int c = 0; c < cells.size(); ++c)
+            html_ += cell("td", c, cells[c], bold);
         html_ += QStringLiteral("</tr>");
         plain_ << cells.join(QStringLiteral(" | "));
     };

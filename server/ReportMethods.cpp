@@ -220,38 +220,37 @@ QByteArray ReportMethods::accountSummary(int carino, const QDate& day) const
 QByteArray ReportMethods::agedDebits(int idno, const QString& saticiadi, const QDate& day) const
 {
     const CustomerScope scope = withRepresentative(*ctx_.db, CustomerScope::ofUser(*ctx_.db, idno), saticiadi);
-    QSqlQuery c = ctx_.db->exec(QStringLiteral("SELECT c.CARINO,c.CARIKOD,c.CARIADI,s.ADI FROM cari c"
-                                               " LEFT JOIN satici s ON s.SATICINO=c.SATICINO WHERE ")
-                                    + scope.where + QStringLiteral(" ORDER BY s.ADI,c.CARIADI"),
+    QSqlQuery c = ctx_.db->exec(QStringLiteral("SELECT c.CARINO,c.CARIKOD,c.CARIADI FROM cari c WHERE ")
+                                    + scope.where + QStringLiteral(" ORDER BY c.CARIADI"),
                                 scope.binds);
     ReportDocument doc(QStringLiteral("Cari Toplu Alacak Vadeleri"));
     doc.paragraph(QStringLiteral("Rapor tarihi %1. Açık borçlar, alacaklar en eski borçtan başlayarak düşüldükten sonra"
                                  " vadelerine göre gruplanmıştır.")
                       .arg(dayText(day)));
     QList<QStringList> rows;
-    std::array<double, 6> total{};
+    std::array<double, 5> total{};
     while (c.next()) {
         const AccountLedger ledger = AccountLedger::load(*ctx_.db, c.value(0).toInt(), day);
-        std::array<double, 6> b{}; // balance, not due, 1-30, 31-60, 61-90, over 90 days late
+        std::array<double, 5> b{}; // balance, not due, 1-30, 31-60, over 60 days late
         b[0] = ledger.balance();
         for (const AccountLedger::OpenDebit& d : ledger.openDebits()) {
             const qint64 late = d.vade.daysTo(day);
-            b[late <= 0 ? 1 : late <= 30 ? 2 : late <= 60 ? 3 : late <= 90 ? 4 : 5] += d.kalan;
+            b[late <= 0 ? 1 : late <= 30 ? 2 : late <= 60 ? 3 : 4] += d.kalan;
         }
-        QStringList row{c.value(1).toString(), c.value(2).toString(), c.value(3).toString()};
+        QStringList row{c.value(1).toString(), c.value(2).toString()};
         for (size_t i = 0; i < b.size(); ++i) {
             row << m(b[i]);
             total[i] += b[i];
         }
         rows.append(row);
     }
-    QStringList totals{QStringLiteral("TOPLAM"), QString(), QString()};
+    QStringList totals{QStringLiteral("TOPLAM"), QString()};
     for (double v : total)
         totals << m(v);
-    doc.table({QStringLiteral("Cari Kod"), QStringLiteral("Cari Adı"), QStringLiteral("Temsilci"), QStringLiteral("Bakiye"),
+    doc.table({QStringLiteral("Cari Kod"), QStringLiteral("Cari Adı"), QStringLiteral("Bakiye"),
                QStringLiteral("Vadesi Gelmemiş"), QStringLiteral("1-30 Gün"), QStringLiteral("31-60 Gün"),
-               QStringLiteral("61-90 Gün"), QStringLiteral("90+ Gün")},
-              rows, {3, 4, 5, 6, 7, 8}, totals);
+               QStringLiteral("60+ Gün")},
+              rows, {2, 3, 4, 5, 6}, totals);
     return doc.pdf();
 }
 

@@ -99,6 +99,17 @@ void TstDemoAccount::statementShapeAndRunningBalance()
         QVERIFY2(near(t.number("BAKIYE", i), running), qPrintable(QString::number(i)));
         QCOMPARE(t.text("D", i), running > 0.004 ? QStringLiteral("B") : running < -0.004 ? QStringLiteral("A") : QStringLiteral(" "));
     }
+    // Each document series is numbered in date order.
+    for (const QString& kind : {QStringLiteral("Toptan Satış Faturası"), QStringLiteral("Tahsilat")}) {
+        QStringList numbers;
+        for (int i = 0; i < t.rows(); ++i)
+            if (t.text("TURADI", i) == kind)
+                numbers << t.text("EVRAK", i);
+        QVERIFY(numbers.size() > 1);
+        QStringList sorted = numbers;
+        sorted.sort();
+        QCOMPARE(numbers, sorted);
+    }
     // An unknown account has an empty statement that still has its columns.
     const DsTable none = table(QStringLiteral("CariEkstreVer"), {999999});
     QCOMPARE(none.rows(), 0);

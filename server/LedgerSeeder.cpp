@@ -1,4 +1,4 @@
-#include "ReturnSeeder.h"
+#include "LedgerSeeder.h"
 #include "DemoDatabase.h"
 #include "DemoDate.h"
 #include "DemoRandom.h"
@@ -16,11 +16,28 @@ struct Sale {
     int saticino = 0, vade = 0;
 };
 
+// Gives the documents of one series (EVRAKNO prefix) their numbers in date order.
+void renumber(DemoDatabase& db, const QString& table, const QString& prefix)
+{
+    QSqlQuery q = db.exec(QStringLiteral("SELECT IDNO FROM %1 WHERE EVRAKNO LIKE ? ORDER BY TARIH,IDNO").arg(table),
+                          {prefix + u'%'});
+    QList<int> ids;
+    while (q.next())
+        ids << q.value(0).toInt();
+    for (int i = 0; i < ids.size(); ++i)
+        db.exec(QStringLiteral("UPDATE %1 SET EVRAKNO=? WHERE IDNO=?").arg(table),
+                {QStringLiteral("%1%2").arg(prefix).arg(i + 1, 6, 10, QChar(u'0')), ids[i]});
+}
+
 } // namespace
 
-void ReturnSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
+void LedgerSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
 {
     DemoTransaction tx(db);
+    // Sales first, so that a return names its sale by the final number.
+    renumber(db, QStringLiteral("fatura"), QStringLiteral("TLM"));
+    renumber(db, QStringLiteral("tahsilat"), QStringLiteral("THS"));
+    renumber(db, QStringLiteral("tahsilat"), QStringLiteral("TDY"));
     const QStringList reasons = {"Yanlış parça gönderilmiş", "Hasarlı teslim", "Müşteri iptal etti",
                                  "Araca uymadı", "Fazla sipariş"};
     const QDateTime now = QDateTime::currentDateTime();
@@ -85,5 +102,6 @@ void ReturnSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
                                    "ACIKLAMA) VALUES(?,?,?,?,?,?,?,?,?,0,'İade')"),
                     QVariantList{fid} + l);
     }
+    renumber(db, QStringLiteral("fatura"), QStringLiteral("TIA"));
     tx.commit();
 }
