@@ -78,8 +78,10 @@ void TGridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const QColor background = view_->rowBackground(row, selected);
     p->fillRect(cell, background);
     p->setPen(line);
-    p->drawLine(cell.topRight(), cell.bottomRight());
-    p->drawLine(cell.bottomLeft(), cell.bottomRight());
+    // The right and bottom grid lines as one-pixel fills: the pixels of a one-pixel pen, without the
+    // stroker that Qt 6's default (non-cosmetic) pen goes through; lines were a quarter of a repaint.
+    p->fillRect(QRect(cell.right(), cell.top(), 1, cell.height()), line);
+    p->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1), line);
 
     const TGridColumn* column = proxy->column(col);
     const int record = proxy->recordAt(row);
