@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kTextPad = 5;
+constexpr qsizetype kWidthCacheSize = 20000;
 
 Qt::Alignment horizontal(Qt::Alignment a)
 {
@@ -141,11 +142,36 @@ void TGridCellDelegate::paintText(QPainter* p, const QRect& r, const QString& te
         p->drawText(box, flags | Qt::TextWordWrap, text);
         return;
     }
-    const QFontMetrics fm(p->font());
-    if (fm.horizontalAdvance(text) > box.width())
-        p->drawText(box, flags, fm.elidedText(text, Qt::ElideRight, box.width()));
+    if (textWidth(p->font(), text) > box.width())
+        p->drawText(box, flags, QFontMetrics(p->font()).elidedText(text, Qt::ElideRight, box.width()));
     else
         p->drawText(box, flags, text);
+}
+
+int TGridCellDelegate::textWidth(const QFont& font, const QString& text) const
+{
+    // Measuring shapes the text, which costs about as much as drawing it; cells show the same
+    // texts again page after page.
+    WidthCache* cache = nullptr;
+    for (WidthCache& c : widthCaches_)
+        if (c.font == font) {
+            cache = &c;
+            break;
+        }
+    if (!cache) {
+        cache = &widthCaches_[nextWidthCache_];
+        nextWidthCache_ = (nextWidthCache_ + 1) % widthCaches_.size();
+        cache->font = font;
+        cache->widths.clear();
+    }
+    const auto it = cache->widths.constFind(text);
+    if (it != cache->widths.cend())
+        return *it;
+    if (cache->widths.size() >= kWidthCacheSize)
+        cache->widths.clear();
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    cache->widths.insert(text, width);
+    return width;
 }
 
 void TGridCellDelegate::paintIcon(QPainter* p, const QRect& r, const QVariant& value, const TGridColumn& column,

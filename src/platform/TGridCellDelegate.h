@@ -1,5 +1,10 @@
 #pragma once
 #include <QAbstractItemDelegate>
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+#include <array>
 
 class TGridView;
 class TGridColumn;
@@ -31,6 +36,16 @@ private:
     void paintCheck(QPainter* p, const QRect& r, bool checked, bool selected) const;
     void paintProgress(QPainter* p, const QRect& r, const QVariant& value, const TGridColumn& column) const;
     void paintButton(QPainter* p, const QRect& r, const TGridColumn& column, bool pressed) const;
+    int textWidth(const QFont& font, const QString& text) const;
+
+    // Widths of texts already measured, per font (the grid paints in one or two: bold for the
+    // selected row); bounded, emptied when full.
+    struct WidthCache {
+        QFont font;
+        QHash<QString, int> widths;
+    };
+    mutable std::array<WidthCache, 2> widthCaches_;
+    mutable std::size_t nextWidthCache_ = 0;
 
     TGridView* view_;
     int pressedRow_ = -1;

@@ -239,6 +239,14 @@ void TGridHeader::paintEvent(QPaintEvent* event)
     painter.drawLine(rest.bottomLeft(), rest.bottomRight());
 }
 
+void TGridHeader::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // Sections show the selection only when highlighted; otherwise a newly selected row (all
+    // columns) would repaint the whole header on every move of the focused row.
+    if (highlightSections())
+        QHeaderView::selectionChanged(selected, deselected);
+}
+
 void TGridHeader::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
