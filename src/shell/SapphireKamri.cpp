@@ -45,12 +45,21 @@ QPalette SapphireKamri::Palet() {
 }
 
 void SapphireKamri::YazitipleriniYukle() {
-    // A Tahoma-metric font where the desktop has one; otherwise the nearest sans face stands in.
-    for (const char* yol : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        if (QFile::exists(QString::fromLatin1(yol)))
-            QFontDatabase::addApplicationFont(QString::fromLatin1(yol));
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
-        QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+    // Tahoma where the desktop has it. Otherwise a narrow sans face of the same measure: DejaVu Sans
+    // Condensed first, because Wine's Tahoma draws the capital dotted I (İ) off its place and leaves
+    // a gap in every Turkish word that has one; Wine's Tahoma only when that face is missing.
+    const QStringList aileler = QFontDatabase::families();
+    if (!aileler.contains(QStringLiteral("Tahoma"))) {
+        if (aileler.contains(QStringLiteral("DejaVu Sans Condensed"))) {
+            QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+        } else {
+            for (const char* yol : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+                if (QFile::exists(QString::fromLatin1(yol)))
+                    QFontDatabase::addApplicationFont(QString::fromLatin1(yol));
+            if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+                QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"));
+        }
+    }
     if (!QFontDatabase::families().contains(QStringLiteral("Arial")))
         QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }

@@ -29,13 +29,33 @@ TTabColorControlStyleHook::Yerlesim TTabColorControlStyleHook::Hesapla(const QRe
         const int g = rozetYazisi.horizontalAdvance(y.rozet) + 6;
         const int h = rozetYazisi.height() + 1;
         y.rozetAlani = QRect(ic.right() - g + 1, ic.top(), g, h);
-        const QRect kaplanan = baslikYazisi.boundingRect(metin, Qt::AlignCenter | Qt::TextWordWrap, y.baslik);
-        if (kaplanan.intersects(y.rozetAlani))
-            y.baslikAlani.setTop(y.rozetAlani.bottom() - 1);
-        if (y.baslikAlani.height() < kaplanan.height())
-            y.baslikAlani.setBottom(qMin(sekme.bottom(), y.baslikAlani.top() + kaplanan.height()));
+        const int hizala = Qt::AlignCenter | Qt::TextWordWrap;
+        if (baslikYazisi.boundingRect(metin, hizala, y.baslik).intersects(y.rozetAlani)) {
+            // A title that would run into the badge goes below it: inside the margins where it fits,
+            // else down to the tab's edge, else beside the badge.
+            const auto sigar = [&](const QRect& r) {
+                return baslikYazisi.boundingRect(r, hizala, y.baslik).height() <= r.height();
+            };
+            QRect alt = metin;
+            alt.setTop(y.rozetAlani.bottom() + 1);
+            QRect altKenara = alt;
+            altKenara.setBottom(sekme.bottom());
+            QRect yan = metin;
+            yan.setRight(y.rozetAlani.left() - 2);
+            y.baslikAlani = sigar(alt) ? alt : sigar(altKenara) ? altKenara : yan;
+        }
     }
     return y;
+}
+
+QFont TTabColorControlStyleHook::RozetYazisi(const QFont& baslikYazisi) {
+    QFont f = baslikYazisi;
+    f.setBold(true);
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(qMax(7.0, f.pointSizeF() - 1.0));
+    else
+        f.setPixelSize(qMax(9, f.pixelSize() - 1));
+    return f;
 }
 
 void TTabColorControlStyleHook::ZeminCiz(QPainter* p, const QStyleOptionTab& o) {
@@ -73,10 +93,9 @@ void TTabColorControlStyleHook::ZeminCiz(QPainter* p, const QStyleOptionTab& o) 
 void TTabColorControlStyleHook::IcerikCiz(QPainter* p, const QStyleOptionTab& o, const QWidget* w) {
     const bool secili = o.state & QStyle::State_Selected;
     const bool etkin = o.state & QStyle::State_Enabled;
-    // The badge uses the title's bold font: a smaller one blurs into the pill at common sizes.
     QFont baslikYazisi = w ? w->font() : p->font();
     baslikYazisi.setBold(true);
-    const QFont& rozetYazisi = baslikYazisi;
+    const QFont rozetYazisi = RozetYazisi(baslikYazisi);
     const int simge = o.icon.isNull() ? 0 : qMin(24, o.rect.height() - 14);
     const Yerlesim y = Hesapla(o.rect, o.text, simge, QFontMetrics(baslikYazisi), QFontMetrics(rozetYazisi));
 

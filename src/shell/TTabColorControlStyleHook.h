@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -14,6 +15,9 @@ class TTabColorControlStyleHook {
 public:
     // RGB(26, 64, 112): the colour of the count badge.
     static QColor RozetRengi() { return QColor(26, 64, 112); }
+    // The badge's font for a tab title's font: bold, a little smaller, so that a title of two
+    // lines still fits under it.
+    static QFont RozetYazisi(const QFont& baslikYazisi);
 
     // Where the parts of one tab go.
     struct Yerlesim {

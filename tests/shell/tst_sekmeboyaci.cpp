@@ -71,8 +71,9 @@ void TstSekmeBoyaci::uzunBaslikRozetinAltina() {
     f.setPointSize(9);
     f.setBold(true);
     const QFontMetrics fm(f);
+    const QFontMetrics rozet(TTabColorControlStyleHook::RozetYazisi(f));
     const QRect sekme(0, 0, 120, 45);
-    const auto y = TTabColorControlStyleHook::Hesapla(sekme, QStringLiteral("45=Kampanyalı Stoklar"), 24, fm, fm);
+    const auto y = TTabColorControlStyleHook::Hesapla(sekme, QStringLiteral("45=Kampanyalı Stoklar"), 24, fm, rozet);
     const QRect kaplanan = fm.boundingRect(y.baslikAlani, Qt::AlignCenter | Qt::TextWordWrap, y.baslik);
     QVERIFY(!kaplanan.intersects(y.rozetAlani));
 }
