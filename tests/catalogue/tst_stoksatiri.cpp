@@ -64,9 +64,7 @@ class StokSatiriTest : public QObject {
     void pencere(const demohesap::Hesap& h) {
         ana.reset();
         hesap = &h;
-        ana = std::make_unique<SahteAnaPencere>(Sunucu().port(), h.musteriTipi, h.carino, h.sirano);
-        ana->resize(1280, 720);
-        ana->show();
+        ana = YeniPencere(h);
     }
     void sepetiBosalt() {
         Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {hesap->carino});
@@ -94,8 +92,6 @@ private slots:
         KatalogSayfalariniKaydet();
     }
     void init() {
-        Sunucu().clearFaults();
-        Sunucu().clearReceived();
         mesajlar = std::make_unique<MesajKaydedici>();
         pencere(demohesap::kBayi);
         sepetiBosalt();

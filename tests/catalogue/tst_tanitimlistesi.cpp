@@ -41,14 +41,8 @@ private slots:
         TTanitimListesiSayfasi::EkranGenisligiKaynagiAyarla([this] { return ekran; });
     }
     void init() {
-        Sunucu().clearFaults();
-        Sunucu().clearReceived();
         mesajlar = std::make_unique<MesajKaydedici>();
-        const auto& h = demohesap::kBayi;
-        ana = std::make_unique<SahteAnaPencere>(Sunucu().port(), h.musteriTipi, h.carino, h.sirano);
-        ana->resize(1280, 720);
-        ana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
+        ana = YeniPencere();
     }
     void cleanup() {
         ana.reset();
