@@ -531,7 +531,8 @@ void TForm1::DepartmanDoldur(TSQLConnection& sablon) {
 }
 
 void TForm1::AcilisReklamGoster() {
-    if (_acilisadet == 0)
+    // Only a positive count opens them; a server that answers a negative number offers none.
+    if (_acilisadet <= 0)
         return;
     if (const auto& k = AnaPencereKancalari::Al().AcilisReklamGoster)
         k(*this);

@@ -65,6 +65,8 @@ private slots:
     void cikisHayir();
     void cikisEvet();
     void baslangicYuklemeleri();
+    void acilisReklamlariAdedeGore_data();
+    void acilisReklamlariAdedeGore();
     void baslangicSunucuHatasiGorevBitirir();
     void baslangicSunucuYok();
     void girisYapVazgec();
@@ -301,6 +303,28 @@ void TstAnaPencere::baslangicYuklemeleri() {
     // Every step closed its own connection; the main connection was never used.
     QCOMPARE(sunucu_->Sayi(QStringLiteral("GetPlatformName")), 4);
     QVERIFY(!w.bagc().Connected());
+}
+
+void TstAnaPencere::acilisReklamlariAdedeGore_data() {
+    QTest::addColumn<QByteArray>("adet");
+    QTest::addColumn<int>("gosterildi");
+    QTest::newRow("none") << QByteArray("0") << 0;
+    QTest::newRow("negative is none") << QByteArray("-1") << 0;
+    QTest::newRow("one") << QByteArray("1") << 1;
+}
+
+void TstAnaPencere::acilisReklamlariAdedeGore() {
+    QFETCH(QByteArray, adet);
+    sunucu_->Yanit(QStringLiteral("KayanYaziGetir"), R"({"result":[""]})");
+    sunucu_->Yanit(QStringLiteral("AcilisReklamAdet"), "{\"result\":[" + adet + "]}");
+    sunucu_->Yanit(QStringLiteral("BalonGetir"), balonTablosu("0"));
+    sunucu_->Yanit(QStringLiteral("DepartmanlariVer"), R"({"result":[""]})");
+    TForm1 w;
+    sunucuyaBagla(w);
+    w.BaslangicYukle();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.BaslangicSuruyor(), 20000);
+    QCOMPARE(mesajlar_->Metinler(), QStringList());
+    QTEST(reklamGosterildi_, "gosterildi");
 }
 
 void TstAnaPencere::baslangicSunucuHatasiGorevBitirir() {

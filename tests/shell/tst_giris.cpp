@@ -19,6 +19,7 @@
 #include "UcNoktaAyarlari.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -41,6 +42,9 @@ private slots:
     void pasifHesapAyarlariYazar();
     void kimlikKarsilastirmasi_data();
     void kimlikKarsilastirmasi();
+    void klavyedenBuyukHarf_data();
+    void klavyedenBuyukHarf();
+    void turkceYerelAyardaKlavyeIleGiris();
     void musteriTipiCariSecimi_data();
     void musteriTipiCariSecimi();
     void enterTusu_data();
@@ -250,6 +254,60 @@ void TstGiris::kimlikKarsilastirmasi() {
     QCOMPARE(mesajlar_->Metinler().isEmpty(), kabul);
     QCOMPARE(QFile::exists(Tgirisform::AyarDosyasi()), kabul);
     QCOMPARE(sunucu_->Sayi(QStringLiteral("BuyukGetir")), 1);
+}
+
+namespace {
+// Types text the way a keyboard would (QTest's key helpers take ASCII only).
+void yaz(QWidget* kutu, const QString& metin) {
+    for (const QChar c : metin) {
+        QKeyEvent bas(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(kutu, &bas);
+        QKeyEvent birak(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(kutu, &birak);
+    }
+}
+
+// The Turkish locale for the life of a test, as a Turkish desktop has it.
+struct TurkceYerelAyar {
+    TurkceYerelAyar() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
+    ~TurkceYerelAyar() { QLocale::setDefault(onceki); }
+    QLocale onceki;
+};
+} // namespace
+
+void TstGiris::klavyedenBuyukHarf_data() {
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("gorunen");
+    // The edits capitalise as the Windows edit control does, whatever the language: "i" is "I".
+    QTest::newRow("dotted i") << "demir" << "DEMIR";
+    QTest::newRow("dotless i") << "ılık" << "ILIK";
+    QTest::newRow("other Turkish letters") << "şüğöç" << "ŞÜĞÖÇ";
+    QTest::newRow("capital dotted I typed as such") << "İ" << "İ";
+    QTest::newRow("digits and signs") << "b-12.4" << "B-12.4";
+}
+
+void TstGiris::klavyedenBuyukHarf() {
+    QFETCH(QString, yazilan);
+    TurkceYerelAyar tr;
+    auto g = yeniDiyalog();
+    for (QLineEdit* kutu : {g->adi, g->sifre}) {
+        kutu->setFocus();
+        yaz(kutu, yazilan);
+        QTEST(kutu->text(), "gorunen");
+    }
+}
+
+void TstGiris::turkceYerelAyardaKlavyeIleGiris() {
+    // A user whose name and password hold an "i" signs in from a Turkish desktop.
+    TurkceYerelAyar tr;
+    sunucu_->Kayit(QStringLiteral("BILGI"), QStringLiteral("SIFRE1"), 1, 3, 5, true);
+    auto g = yeniDiyalog();
+    yaz(g->adi, QStringLiteral("bilgi"));
+    yaz(g->sifre, QStringLiteral("sifre1"));
+    g->Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(bitti(*g), 20000);
+    QCOMPARE(mesajlar_->Metinler(), QStringList());
+    QCOMPARE(g->result(), int(QDialog::Accepted));
 }
 
 void TstGiris::musteriTipiCariSecimi_data() {
