@@ -117,11 +117,16 @@ QString DiskSeriAl(const KimlikKaynaklari& k) {
     QDir bloklar(kok.filePath(QStringLiteral("sys/block")));
     if (!bloklar.exists())
         throw EHata(QStringLiteral("Disk listesi okunamadı."));
-    // Physical disks have a device link; loop, ram, dm and md devices do not.
+    // Physical disks have a device link; loop, ram, dm and md devices do not. Optical drives and
+    // other removable media are no fixed disk of the machine (and come and go).
     QStringList diskler;
     for (const QString& d : bloklar.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)) {
-        if (QFileInfo::exists(bloklar.filePath(d + QStringLiteral("/device"))))
-            diskler.append(d);
+        if (!QFileInfo::exists(bloklar.filePath(d + QStringLiteral("/device"))))
+            continue;
+        if (auto cikarilabilir = dosyaOku(bloklar.filePath(d + QStringLiteral("/removable")));
+            cikarilabilir && kirp(*cikarilabilir) == QLatin1String("1"))
+            continue;
+        diskler.append(d);
     }
     diskler = dogalSirali(diskler);
     if (diskler.isEmpty())
@@ -131,8 +136,13 @@ QString DiskSeriAl(const KimlikKaynaklari& k) {
 
 QString MacAdresiAl(const KimlikKaynaklari& k) {
     const QDir ag(QDir(k.sistemKoku).filePath(QStringLiteral("sys/class/net")));
+    // Adapters on real hardware (with a device link) come first: bridges and virtual adapters get
+    // a fresh random address when they are made again, and the identity must not change with them.
+    QStringList donanim, sanal;
+    for (const QString& arayuz : dogalSirali(ag.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System)))
+        (QFileInfo::exists(ag.filePath(arayuz + QStringLiteral("/device"))) ? donanim : sanal).append(arayuz);
     QString adres;
-    for (const QString& arayuz : dogalSirali(ag.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System))) {
+    for (const QString& arayuz : donanim + sanal) {
         const auto metin = dosyaOku(ag.filePath(arayuz + QStringLiteral("/address")));
         if (!metin)
             continue;

@@ -62,6 +62,17 @@ private slots:
         QCOMPARE(DiskSeriAl(s.kaynak()), QString("NVME0SERIAL"));
     }
 
+    // An optical drive or a stick sorting first is not the machine's disk.
+    void removableMediaAreSkipped() {
+        SahteSistem s;
+        const QByteArray cd("CDROM1"), vda("VIRTIO-DISK-7");
+        s.disk("sr0", &cd);
+        s.yaz("sys/block/sr0/removable", "1\n");
+        s.disk("vda", &vda);
+        s.yaz("sys/block/vda/removable", "0\n");
+        QCOMPARE(DiskSeriAl(s.kaynak()), QString("VIRTIO-DISK-7"));
+    }
+
     void serialFromUdevWhenSysfsHasNone() {
         SahteSistem s;
         s.disk("sda", nullptr);
@@ -79,6 +90,18 @@ private slots:
         s.yaz("sys/class/net/tun0/address", "\n");
         QCOMPARE(MacAdresiAl(s.kaynak()), QString("52-54-0A-BC-DE-F1"));
         QCOMPARE(BilgisayarIdAl(s.kaynak()), QString("52-54-0A-BC-DE-F1"));
+    }
+
+    // A bridge sorting before the network card must not become the identity: it is remade with a
+    // new random address.
+    void hardwareAdapterBeforeVirtualOnes() {
+        SahteSistem s;
+        s.yaz("sys/class/net/br-1f2e/address", "02:42:8c:11:22:33\n");
+        s.yaz("sys/class/net/docker0/address", "02:42:ac:44:55:66\n");
+        s.yaz("sys/class/net/enp3s0/address", "d8:bb:c1:0a:0b:0c\n");
+        QDir().mkpath(s.kaynak().sistemKoku + "/sys/class/net/enp3s0/device");
+        s.yaz("sys/class/net/lo/address", "00:00:00:00:00:00\n");
+        QCOMPARE(MacAdresiAl(s.kaynak()), QString("D8-BB-C1-0A-0B-0C"));
     }
 
     void noDisksNoAdaptersGivesEmptyIdentity() {
