@@ -201,6 +201,7 @@ QWidget* TForm1::aramaPaneliKur() {
     musteritus_->setFixedHeight(36);
     musteritus_->setCursor(Qt::PointingHandCursor);
     musteritus_->hide();
+    musteritus_->setEnabled(static_cast<bool>(AnaPencereKancalari::Al().musteritusClick));
     connect(musteritus_, &QPushButton::clicked, this, [this] {
         if (const auto& k = AnaPencereKancalari::Al().musteritusClick)
             k(*this);
@@ -316,17 +317,17 @@ void TForm1::menuKur() {
         return a;
     };
     const auto ayrac = [&](const char* ad) { Genelmenu_->addSeparator()->setObjectName(QString::fromLatin1(ad)); };
-    const auto kanca = [this](AnaPencereKancalari::Islem AnaPencereKancalari::*uye) {
-        return [this, uye] {
+    // An item whose dialog is not part of this build is greyed out rather than doing nothing.
+    const auto bagla = [this](QAction* a, AnaPencereKancalari::Islem AnaPencereKancalari::*uye) {
+        a->setEnabled(static_cast<bool>(AnaPencereKancalari::Al().*uye));
+        connect(a, &QAction::triggered, this, [this, uye] {
             if (const auto& k = AnaPencereKancalari::Al().*uye)
                 k(*this);
-        };
+        });
     };
-    connect(oge("M1", QStringLiteral("Mail Gönder"), "mail"), &QAction::triggered, this,
-            kanca(&AnaPencereKancalari::M1Click));
+    bagla(oge("M1", QStringLiteral("Mail Gönder"), "mail"), &AnaPencereKancalari::M1Click);
     ayrac("N8");
-    connect(oge("N4", QStringLiteral("Şifre Değiştirme İsteği"), "sifre"), &QAction::triggered, this,
-            kanca(&AnaPencereKancalari::N4Click));
+    bagla(oge("N4", QStringLiteral("Şifre Değiştirme İsteği"), "sifre"), &AnaPencereKancalari::N4Click);
     ayrac("N3");
     WebSitesi1_ = oge("WebSitesi1", QString(), "web");
     connect(WebSitesi1_, &QAction::triggered, this, &TForm1::WebSitesi1Click);
@@ -335,7 +336,7 @@ void TForm1::menuKur() {
     ayrac("N10");
     R1_ = oge("R1", QStringLiteral("Raporlar"), "rapor");
     R1_->setVisible(false);
-    connect(R1_, &QAction::triggered, this, kanca(&AnaPencereKancalari::R1Click));
+    bagla(R1_, &AnaPencereKancalari::R1Click);
     Button3_->setMenu(Genelmenu_);
     connect(Button3_, &QToolButton::clicked, Button3_, &QToolButton::showMenu);
 }

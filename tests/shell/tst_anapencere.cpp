@@ -58,6 +58,7 @@ private slots:
 
     void cerceve();
     void genelMenu();
+    void kurulmamisIslemlerSoluk();
     void musteriTipi_data();
     void musteriTipi();
     void baslikEtiketleri();
@@ -175,6 +176,29 @@ void TstAnaPencere::genelMenu() {
     QCOMPARE(sira, (QStringList{"M1:Mail Gönder", "N8:-", "N4:Şifre Değiştirme İsteği", "N3:-", "WebSitesi1:",
                                 "N2:-", "G1:Çıkış", "N10:-", "R1:Raporlar"}));
     QVERIFY(!w.findChild<QAction*>(QStringLiteral("R1"))->isVisible());
+}
+
+void TstAnaPencere::kurulmamisIslemlerSoluk() {
+    // Items whose dialogs are not in the program are greyed out; an installed one works.
+    auto& k = AnaPencereKancalari::Al();
+    const AnaPencereKancalari onceki = k;
+    int mail = 0;
+    k.M1Click = [&](AnaPencereArayuzu&) { ++mail; };
+    k.N4Click = nullptr;
+    k.R1Click = nullptr;
+    k.musteritusClick = nullptr;
+    {
+        TForm1 w;
+        QAction* M1 = w.findChild<QAction*>(QStringLiteral("M1"));
+        QVERIFY(M1->isEnabled());
+        QVERIFY(!w.findChild<QAction*>(QStringLiteral("N4"))->isEnabled());
+        QVERIFY(!w.findChild<QAction*>(QStringLiteral("R1"))->isEnabled());
+        QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("musteritus"))->isEnabled());
+        QVERIFY(w.findChild<QAction*>(QStringLiteral("G1"))->isEnabled());
+        M1->trigger();
+        QCOMPARE(mail, 1);
+    }
+    k = onceki;
 }
 
 void TstAnaPencere::musteriTipi_data() {
