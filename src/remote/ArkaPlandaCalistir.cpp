@@ -26,12 +26,16 @@ void ArkaPlandaCalistir(QObject* baglam, std::function<void()> is, std::function
         } catch (...) {
             hata = std::current_exception();
         }
-        QObject* alici = hedef.data();
-        if (!alici)
+        // Whether the page is still there is asked on the interface thread, where it would be
+        // deleted: a check made here could pass just before the page goes.
+        QCoreApplication* uygulama = QCoreApplication::instance();
+        if (!uygulama)
             return;
         QMetaObject::invokeMethod(
-            alici,
-            [devam = std::move(devam), hata]() {
+            uygulama,
+            [hedef, devam = std::move(devam), hata]() {
+                if (!hedef)
+                    return;
                 if (devam)
                     devam();
                 if (hata)

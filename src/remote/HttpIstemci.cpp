@@ -5,19 +5,27 @@
 #include <curl/curl.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace {
+using Saat = std::chrono::steady_clock;
+
 struct Aktarim {
     HttpYanit* yanit;
     std::int64_t enBuyuk;
     bool fazla = false;
     const IlerlemeBildirimi* ilerleme;
+    long sessizlikSn = 0;
+    bool sustu = false;
+    Saat::time_point sonHareket = Saat::now();
+    curl_off_t sonGiden = 0;
 };
 
 std::size_t govdeYaz(char* p, std::size_t boy, std::size_t adet, void* kullanici) {
     auto* a = static_cast<Aktarim*>(kullanici);
     const std::size_t n = boy * adet;
+    a->sonHareket = Saat::now();
     if (a->enBuyuk > 0 && static_cast<std::int64_t>(a->yanit->govde.size() + n) > a->enBuyuk) {
         a->fazla = true;
         return 0; // stops the transfer
@@ -29,6 +37,7 @@ std::size_t govdeYaz(char* p, std::size_t boy, std::size_t adet, void* kullanici
 std::size_t baslikYaz(char* p, std::size_t boy, std::size_t adet, void* kullanici) {
     auto* a = static_cast<Aktarim*>(kullanici);
     const std::size_t n = boy * adet;
+    a->sonHareket = Saat::now();
     const QByteArray satir = QByteArray(p, static_cast<qsizetype>(n)).trimmed();
     const qsizetype ik = satir.indexOf(':');
     if (ik > 0) {
@@ -45,8 +54,18 @@ std::size_t baslikYaz(char* p, std::size_t boy, std::size_t adet, void* kullanic
     return n;
 }
 
-int ilerlemeBildir(void* kullanici, curl_off_t toplam, curl_off_t alinan, curl_off_t, curl_off_t) {
+// Also watches for silence: libcurl's own low-speed check averages over several seconds, so a reply
+// that stalls after a burst would run well past its bound.
+int ilerlemeBildir(void* kullanici, curl_off_t toplam, curl_off_t alinan, curl_off_t, curl_off_t giden) {
     auto* a = static_cast<Aktarim*>(kullanici);
+    if (giden != a->sonGiden) {
+        a->sonGiden = giden;
+        a->sonHareket = Saat::now();
+    }
+    if (a->sessizlikSn > 0 && Saat::now() - a->sonHareket >= std::chrono::seconds(a->sessizlikSn)) {
+        a->sustu = true;
+        return 1;
+    }
     if (a->ilerleme && *a->ilerleme && !(*a->ilerleme)(alinan, toplam))
         return 1;
     return 0;
@@ -82,7 +101,7 @@ HttpYanit HttpIstemci::gonder(const QByteArray& url, const QList<QByteArray>& ba
         throw EConnectionError(QStringLiteral("Ağ kitaplığı başlatılamadı."));
     curl_easy_reset(c);
     HttpYanit yanit;
-    Aktarim aktarim{&yanit, sinir.enBuyuk, false, &ilerleme};
+    Aktarim aktarim{&yanit, sinir.enBuyuk, false, &ilerleme, sinir.sessizlikSn};
 
     curl_slist* liste = nullptr;
     for (const QByteArray& b : basliklar)
@@ -92,13 +111,11 @@ HttpYanit HttpIstemci::gonder(const QByteArray& url, const QList<QByteArray>& ba
     curl_easy_setopt(c, CURLOPT_URL, url.constData());
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, liste);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    // The client reads no environment: libcurl would otherwise take a proxy from http_proxy.
+    curl_easy_setopt(c, CURLOPT_PROXY, "");
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, sinir.baglantiMs);
     if (sinir.toplamMs > 0)
         curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, sinir.toplamMs);
-    if (sinir.sessizlikSn > 0) {
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, sinir.sessizlikSn);
-    }
     if (sinir.enBuyuk > 0)
         curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(sinir.enBuyuk));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, govdeYaz);
@@ -106,7 +123,7 @@ HttpYanit HttpIstemci::gonder(const QByteArray& url, const QList<QByteArray>& ba
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, baslikYaz);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &aktarim);
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    if (ilerleme) {
+    if (ilerleme || sinir.sessizlikSn > 0) {
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, ilerlemeBildir);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, &aktarim);
@@ -121,6 +138,8 @@ HttpYanit HttpIstemci::gonder(const QByteArray& url, const QList<QByteArray>& ba
     curl_slist_free_all(liste);
     if (aktarim.fazla || sonuc == CURLE_FILESIZE_EXCEEDED)
         throw EConnectionError(QStringLiteral("Sunucu yanıtı izin verilenden büyük."));
+    if (aktarim.sustu)
+        throw EConnectionError(QStringLiteral("Sunucu %1 saniyedir yanıt vermiyor.").arg(sinir.sessizlikSn));
     if (sonuc == CURLE_ABORTED_BY_CALLBACK)
         throw EConnectionError(QStringLiteral("İndirme durduruldu."));
     if (sonuc != CURLE_OK)

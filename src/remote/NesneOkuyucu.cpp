@@ -81,6 +81,10 @@ const JsonDugum& NesneOkuyucu::cozumle(const JsonDugum& json, const char* beklen
         auto it = idler_.find(ref->tamsayi);
         if (it == idler_.end())
             throw EProtocolError(QStringLiteral("Sunucudan gelen nesne başvurusu bilinmeyen bir nesneyi gösteriyor."));
+        // The reference names its class too; an object of another class must not be read as this one.
+        const JsonDugum* hedefTip = it->second->Uye("type");
+        if (!hedefTip || hedefTip->metin != tip->metin)
+            throw EProtocolError(QStringLiteral("Sunucudan gelen nesne başvurusu başka türde bir nesneyi gösteriyor."));
         return *it->second;
     }
     if (const JsonDugum* id = json.Uye("id"); id && id->tur == JsonDugum::Tur::Tamsayi)

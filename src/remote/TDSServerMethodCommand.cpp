@@ -50,24 +50,39 @@ void TDSServerMethodCommand::ExecuteUpdate(const std::vector<SonucBeklentisi>& b
     ondemand::document belge =
         al(ayristirici_.iterate(padded_string_view(y.govde.data(), y.govde.size(), y.govde.capacity())), yontem_);
     ondemand::object kok = al(belge.get_object(), yontem_);
-    ondemand::array sonuc = al(kok["result"].get_array(), yontem_);
 
+    // Walk every member, so that a reply that goes on after its closing brace, or carries a
+    // second "result", is refused rather than read in part.
     std::vector<Sonuc> alinan(beklenen.size());
-    std::size_t i = 0;
-    for (auto eleman : sonuc) {
-        if (i >= beklenen.size())
-            throw EProtocolError(QStringLiteral("%1: sunucu yanıtında fazla değer var.").arg(yontem_));
-        try {
-            sonucCoz(al(std::move(eleman), yontem_), beklenen[i], alinan[i]);
-        } catch (const EProtocolError& e) {
-            if (e.text().startsWith(yontem_))
-                throw;
-            throw EProtocolError(yontem_ + QStringLiteral(": ") + e.text());
+    bool sonucVar = false;
+    for (auto uye : kok) {
+        ondemand::field alan = al(std::move(uye), yontem_);
+        if (al(alan.unescaped_key(), yontem_) != "result")
+            continue;
+        if (sonucVar)
+            throw EProtocolError(QStringLiteral("%1: sunucu yanıtında iki sonuç var.").arg(yontem_));
+        sonucVar = true;
+        ondemand::array sonuc = al(alan.value().get_array(), yontem_);
+        std::size_t i = 0;
+        for (auto eleman : sonuc) {
+            if (i >= beklenen.size())
+                throw EProtocolError(QStringLiteral("%1: sunucu yanıtında fazla değer var.").arg(yontem_));
+            try {
+                sonucCoz(al(std::move(eleman), yontem_), beklenen[i], alinan[i]);
+            } catch (const EProtocolError& e) {
+                if (e.text().startsWith(yontem_))
+                    throw;
+                throw EProtocolError(yontem_ + QStringLiteral(": ") + e.text());
+            }
+            ++i;
         }
-        ++i;
+        if (i != beklenen.size())
+            throw EProtocolError(QStringLiteral("%1: sunucu yanıtında eksik değer var.").arg(yontem_));
     }
-    if (i != beklenen.size())
-        throw EProtocolError(QStringLiteral("%1: sunucu yanıtında eksik değer var.").arg(yontem_));
+    if (!sonucVar)
+        throw EProtocolError(QStringLiteral("%1: sunucu yanıtında sonuç yok.").arg(yontem_));
+    if (belge.current_location().error() != OUT_OF_BOUNDS)
+        throw EProtocolError(QStringLiteral("%1: sunucu yanıtının sonunda fazladan veri var.").arg(yontem_));
     sonuclar_ = std::move(alinan);
 }
 

@@ -172,6 +172,13 @@ private slots:
             EProtocolError,
             oku(R"({"type":"mobilstokunit.TAcilisEkranlariki","id":1,"fields":{"FEkranlar":[{"type":"mobilstokunit.TAcilisEkran","ref":7}]}})",
                 kotuRef));
+
+        // A reference to an object of another class (here the enclosing list) is not read as an entry.
+        TAcilisEkranlariki yabanciRef;
+        QVERIFY_THROWS_EXCEPTION(
+            EProtocolError,
+            oku(R"({"type":"mobilstokunit.TAcilisEkranlariki","id":1,"fields":{"FEkranlar":[{"type":"mobilstokunit.TAcilisEkran","ref":1}]}})",
+                yabanciRef));
     }
 
     // A copy stays valid after the received object is gone.
