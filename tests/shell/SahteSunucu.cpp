@@ -64,7 +64,7 @@ SahteSunucu::Cevap SahteSunucu::cevapla(const QByteArray&, const QByteArray& yol
     };
     if (yol.endsWith("/ip")) {
         say(QStringLiteral("ip"));
-        if (ip_.isEmpty())
+        if (ip_.isEmpty() || (ipAdedi_ >= 0 && sayilar_.value(QStringLiteral("ip")) > ipAdedi_))
             return {500, "hata", "text/plain"};
         return {200, ip_, "text/plain"};
     }
@@ -96,6 +96,11 @@ void SahteSunucu::Yanit(const QString& yontem, const QByteArray& govde, int duru
 void SahteSunucu::IpYaniti(const QByteArray& govde) {
     QMutexLocker k(&kilit_);
     ip_ = govde;
+}
+
+void SahteSunucu::IpYanitAdedi(int adet) {
+    QMutexLocker k(&kilit_);
+    ipAdedi_ = adet;
 }
 
 void SahteSunucu::Kayit(const QString& adi, const QString& sifre, int aktif, int musteriTipi, int version, bool varmi) {

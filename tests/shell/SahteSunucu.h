@@ -25,6 +25,8 @@ public:
     void Yanit(const QString& yontem, const QByteArray& govde, int durum = 200);
     // The "/ip" answer (status 200 with this body; empty: status 500).
     void IpYaniti(const QByteArray& govde);
+    // Only the first `adet` "/ip" requests are answered; later ones fail (-1: all are answered).
+    void IpYanitAdedi(int adet);
     // BuyukGetir answering this record.
     void Kayit(const QString& adi, const QString& sifre, int aktif, int musteriTipi, int version, bool varmi);
 
@@ -45,6 +47,7 @@ private:
     QHash<QString, Cevap> yanitlar_;
     QHash<QString, int> sayilar_;
     QByteArray ip_ = QByteArrayLiteral("203.0.113.7");
+    int ipAdedi_ = -1;
     QThread* is_ = nullptr;
     QObject* baglam_ = nullptr;
     QTcpServer* dinleyici_ = nullptr;

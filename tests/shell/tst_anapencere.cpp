@@ -72,6 +72,7 @@ private slots:
     void baslangicSunucuYok();
     void girisYapVazgec();
     void girisYapMusteriTipineUyarlar();
+    void girisSonrasiDisAdresYoksaSurecBiter();
 
 private:
     void sunucuyaBagla(TForm1& w);
@@ -409,6 +410,28 @@ void TstAnaPencere::girisYapMusteriTipineUyarlar() {
     QCOMPARE(w.sbilgi().Disip(), QStringLiteral("203.0.113.7"));
     QVERIFY(!w.sPageControl1()->isTabVisible(int(Sayfa::skampanyali)));
     QCOMPARE(w.Kurallar().musteriTipi, 4);
+}
+
+void TstAnaPencere::girisSonrasiDisAdresYoksaSurecBiter() {
+    // The address is found for the attempt, but the second look-up after the record fetch fails:
+    // no public address is known after the login, so the process ends without a message.
+    sunucu_->Kayit(QStringLiteral("BAYI4"), QStringLiteral("D1234"), 1, 4, 5, true);
+    sunucu_->IpYanitAdedi(1);
+    TForm1 w;
+    sunucuyaBagla(w);
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(qobject_cast<Tgirisform*>(QApplication::activeModalWidget()));
+        auto* g = qobject_cast<Tgirisform*>(QApplication::activeModalWidget());
+        g->adi->setText(QStringLiteral("BAYI4"));
+        g->sifre->setText(QStringLiteral("D1234"));
+        g->Button1->click();
+    });
+    QVERIFY(!w.GirisYap());
+    QCOMPARE(surecBitti_, 1);
+    QVERIFY(mesajlar_->Kayitlar().isEmpty());
+    QVERIFY(w.sbilgi().Disip().isEmpty());
+    // Not adapted to the customer type.
+    QVERIFY(w.sPageControl1()->isTabVisible(int(Sayfa::skampanyali)));
 }
 
 TELMIRA_KABUK_TESTI(TstAnaPencere)
