@@ -607,7 +607,10 @@ private slots:
     void basariliSiparis() {
         const QList<int> no = satirlarKoy(ucSatir(1));
         sunucu.query(QStringLiteral("UPDATE sepet SET SEC=0 WHERE SIRANO=?"), {no[1]});
+        QSignalSpy uyariGeldi(sayfa, &TSepetSayfasi::UyariYazildi);
         goster();
+        // The dialog copies the overdue warning as it stands: let it arrive first.
+        QVERIFY(uyariGeldi.count() == 1 || uyariGeldi.wait(5000));
         gonderimSec(2);
         sayfa->aciklamagir()->setPlainText(QStringLiteral("Birinci satır\nİkinci satır"));
         const QString genel = sayfa->geneltoplaml()->text();
@@ -629,6 +632,7 @@ private slots:
                            + genel
                            + QStringLiteral("\r\nKargo    : FİRMA SERVİS ARACI\r\nAçıklama : Birinci satır\nİkinci satır"));
         QCOMPARE(uyari, sayfa->lbluyarbakiye()->text());
+        QVERIFY(!uyari.isEmpty());  // the demo dealer has overdue invoices
         QVERIFY(QFontInfo(yazi).fixedPitch());
         QCOMPARE(mesajlar->Metinler(), QStringList{QStringLiteral("Siparişiniz Gönderildi !")});
         QCOMPARE(mesajlar->Kayitlar()[0].tip, TMsgDlgType::mtInformation);
