@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QtTest>
 
 QByteArray DemoTestClient::Reply::header(const QByteArray& name) const
 {
@@ -87,4 +88,14 @@ QByteArray DemoTestClient::raw(const QByteArray& bytes, int waitMs)
         out += socket.readAll();
     out += socket.readAll();
     return out;
+}
+
+DsTable DemoTestClient::table(const QString& method, const QJsonArray& parameters)
+{
+    const Reply r = call(method, parameters);
+    [&] { QCOMPARE(r.status, 200); }();
+    [&] { QCOMPARE(r.result().size(), 1); }();
+    DsTable t(r.result().at(0));
+    [&] { QVERIFY2(t.problem().isEmpty(), qPrintable(method + u' ' + t.problem())); }();
+    return t;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "DsTable.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -28,6 +30,9 @@ public:
     Reply post(const QString& path, const QByteArray& body, const QByteArray& pragma = {});
     // POST .../TServerMethods1/%22<method>%22/ with {"_parameters":parameters}.
     Reply call(const QString& method, const QJsonArray& parameters = {}, const QByteArray& pragma = {});
+    // A method whose reply is one table: status 200, a single result, a well-formed table (each
+    // checked as a test failure).
+    DsTable table(const QString& method, const QJsonArray& parameters = {});
     // Writes bytes on a fresh socket and returns everything read until the peer closes or
     // `waitMs` passes without data.
     QByteArray raw(const QByteArray& bytes, int waitMs = 1500);

@@ -52,7 +52,6 @@ private slots:
     void wrongParameters();
 
 private:
-    DsTable table(const QString& method, const QJsonArray& params);
 
     DemoServer server_;
     std::unique_ptr<DemoTestClient> http_;
@@ -66,19 +65,9 @@ void TstDemoAccount::initTestCase()
     http_ = std::make_unique<DemoTestClient>(server_.port());
 }
 
-DsTable TstDemoAccount::table(const QString& method, const QJsonArray& params)
-{
-    const auto r = http_->call(method, params);
-    [&] { QCOMPARE(r.status, 200); }();
-    [&] { QCOMPARE(r.result().size(), 1); }();
-    DsTable t(r.result().at(0));
-    [&] { QVERIFY2(t.problem().isEmpty(), qPrintable(method + u' ' + t.problem())); }();
-    return t;
-}
-
 void TstDemoAccount::statementShapeAndRunningBalance()
 {
-    const DsTable t = table(QStringLiteral("CariEkstreVer"), {kBayi.carino});
+    const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {kBayi.carino});
     QCOMPARE(t.names(), (QStringList{"CARINO", "TARIH", "TURADI", "EVRAK", "BORC", "ALACAK", "KUR", "BAKIYE", "D", "IDNO",
                                      "ACIKLAMA"}));
     QCOMPARE(t.type("TARIH"), 11);
@@ -111,7 +100,7 @@ void TstDemoAccount::statementShapeAndRunningBalance()
         QCOMPARE(numbers, sorted);
     }
     // An unknown account has an empty statement that still has its columns.
-    const DsTable none = table(QStringLiteral("CariEkstreVer"), {999999});
+    const DsTable none = http_->table(QStringLiteral("CariEkstreVer"), {999999});
     QCOMPARE(none.rows(), 0);
     QCOMPARE(none.names().size(), 11);
 }
@@ -130,7 +119,7 @@ void TstDemoAccount::statementMatchesInvoicesAndCollections_data()
 void TstDemoAccount::statementMatchesInvoicesAndCollections()
 {
     QFETCH(int, carino);
-    const DsTable t = table(QStringLiteral("CariEkstreVer"), {carino});
+    const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {carino});
     const auto invoices = server_.query(QStringLiteral("SELECT IDNO,EVRAKNO,KDVDAHIL,YON,SIPARISIDNO FROM fatura WHERE CARINO=?"),
                                         {carino});
     const auto collections = server_.query(QStringLiteral("SELECT IDNO,EVRAKNO,TUR,TUTAR FROM tahsilat WHERE CARINO=?"), {carino});
@@ -148,7 +137,7 @@ void TstDemoAccount::statementMatchesInvoicesAndCollections()
             // A sale is a debit, a return a credit; the footer of the invoice tells the same amount.
             QCOMPARE(it->value("YON").toInt() > 0 ? t.number("BORC", i) : t.number("ALACAK", i), amount);
             QCOMPARE(it->value("YON").toInt() > 0, !kind.contains(QStringLiteral("İade")));
-            const DsTable alt = table(QStringLiteral("FaturaAltGetir"), {idno});
+            const DsTable alt = http_->table(QStringLiteral("FaturaAltGetir"), {idno});
             QCOMPARE(alt.rows(), 1);
             QCOMPARE(alt.number("KDVDAHIL", 0), amount);
             // A sale comes from one of the customer's own orders.
@@ -158,7 +147,7 @@ void TstDemoAccount::statementMatchesInvoicesAndCollections()
                          carino);
         } else if (kind == QStringLiteral("Tahsilat") || kind == QStringLiteral("Tediye")) {
             ++collectionRows;
-            const DsTable c = table(QStringLiteral("Tahsilat"), {idno});
+            const DsTable c = http_->table(QStringLiteral("Tahsilat"), {idno});
             QCOMPARE(c.rows(), 1);
             QCOMPARE(c.text(QStringLiteral("Türü"), 0), kind);
             QCOMPARE(c.text(QStringLiteral("EvrakNo"), 0), t.text("EVRAK", i));
@@ -186,7 +175,7 @@ void TstDemoAccount::invoiceLinesAddUpToItsTotals()
                                                        " ORDER BY IDNO DESC LIMIT 1"),
                                         {yon}).value(0);
     QVERIFY(!f.isEmpty());
-    const DsTable lines = table(QStringLiteral("FaturaGetir"), {f.value("CARINO").toInt(), f.value("IDNO").toInt()});
+    const DsTable lines = http_->table(QStringLiteral("FaturaGetir"), {f.value("CARINO").toInt(), f.value("IDNO").toInt()});
     for (const char* c : {"STOKHAR_HAREKETTARIHI", "STOKHAR_HAREKETTIPI2", "SATICIADI", "EVRAKNO", "STOKHAR_VADE", "OEMNO",
                           "STOKADI", "FINISHKOD", "MARKA", "MODEL", "ANAGRUP", "BIRIM", "STOKHAR_MIKTAR",
                           "STOKHAR_TLBIRIMFIYATI", "STOKHAR_TLTUTAR", "STOKHAR_INDIRIM1", "STOKHAR_INDIRIM2", "KDV",
@@ -212,7 +201,7 @@ void TstDemoAccount::invoiceLinesAddUpToItsTotals()
         net += lines.number("STOKHAR_NETTLTUTAR", i);
         vergi += lines.number("STOKHAR_TLVERGI", i);
     }
-    const DsTable alt = table(QStringLiteral("FaturaAltGetir"), {f.value("IDNO").toInt()});
+    const DsTable alt = http_->table(QStringLiteral("FaturaAltGetir"), {f.value("IDNO").toInt()});
     QCOMPARE(alt.names(), (QStringList{"TOPLAM", "TOPLAMINDIRIM", "MATRAH", "KDVTUTAR", "KDVDAHIL"}));
     QVERIFY(near(alt.number("TOPLAM", 0), tutar));
     QVERIFY(near(alt.number("TOPLAMINDIRIM", 0), indirim));
@@ -226,11 +215,11 @@ void TstDemoAccount::invoiceOfAnotherCustomerIsNotShown()
     const int idno = server_.query(QStringLiteral("SELECT MAX(IDNO) AS I FROM fatura WHERE CARINO=?"), {kBayi.carino})
                          .value(0).value("I").toInt();
     QVERIFY(idno > 0);
-    QVERIFY(table(QStringLiteral("FaturaGetir"), {kBayi.carino, idno}).rows() > 0);
-    const DsTable other = table(QStringLiteral("FaturaGetir"), {kBayi4.carino, idno});
+    QVERIFY(http_->table(QStringLiteral("FaturaGetir"), {kBayi.carino, idno}).rows() > 0);
+    const DsTable other = http_->table(QStringLiteral("FaturaGetir"), {kBayi4.carino, idno});
     QCOMPARE(other.rows(), 0);
     QVERIFY(other.names().contains(QStringLiteral("STOKHAR_NETTLTUTAR")));
-    const DsTable alt = table(QStringLiteral("FaturaAltGetir"), {99999999});
+    const DsTable alt = http_->table(QStringLiteral("FaturaAltGetir"), {99999999});
     QCOMPARE(alt.rows(), 0);
     QCOMPARE(alt.names().size(), 5);
 }
@@ -241,7 +230,7 @@ void TstDemoAccount::collectionAndItsReceipt()
                                                        " ON p.SIRANO=t.SANALPOSNO WHERE t.CARINO=? LIMIT 1"),
                                         {kBayi.carino}).value(0);
     QVERIFY2(!c.isEmpty(), "the demo dealer has paid online");
-    const DsTable t = table(QStringLiteral("Tahsilat"), {c.value("IDNO").toInt()});
+    const DsTable t = http_->table(QStringLiteral("Tahsilat"), {c.value("IDNO").toInt()});
     QCOMPARE(t.names(), (QStringList{"Tarih", "Türü", "Cins", "EvrakNo", "Vade", "Tutar", "Kur", "KurTL", "Açıklama",
                                      "Döviz Tutar", "Ref", "Saat"}));
     QCOMPARE(t.type(QStringLiteral("Tutar")), 7);
@@ -274,7 +263,7 @@ void TstDemoAccount::collectionWithoutOnlinePayment()
 void TstDemoAccount::balanceTextAndOverdueWarning()
 {
     for (int carino : {kBayi.carino, kBayi4.carino}) {
-        const DsTable t = table(QStringLiteral("CariEkstreVer"), {carino});
+        const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {carino});
         const QString text = http_->call(QStringLiteral("CariDurumVer"), {carino}).result().at(0).toString();
         QVERIFY(!text.isEmpty());
         QVERIFY(near(turkishMoney(text), t.number("BAKIYE", t.rows() - 1)));
@@ -285,7 +274,7 @@ void TstDemoAccount::balanceTextAndOverdueWarning()
     const QString warning = http_->call(QStringLiteral("CariVadeGunGecmismiBul"), {kBayi.carino}).result().at(0).toString();
     QVERIFY2(warning.contains(QStringLiteral("Vadesi geçmiş")), qPrintable(warning));
     const double overdue = turkishMoney(warning.section(u' ', 2, 2));
-    const DsTable t = table(QStringLiteral("CariEkstreVer"), {kBayi.carino});
+    const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {kBayi.carino});
     QVERIFY(overdue > 0 && overdue <= t.number("BAKIYE", t.rows() - 1) + 0.005);
     QCOMPARE(http_->call(QStringLiteral("CariVadeGunGecmismiBul"), {kBayi4.carino}).result(), QJsonArray{QString()});
     QCOMPARE(http_->call(QStringLiteral("CariVadeGunGecmismiBul"), {999999}).result(), QJsonArray{QString()});

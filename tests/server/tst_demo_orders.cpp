@@ -28,7 +28,6 @@ private slots:
     void newOrderIsListedAndOpen();
 
 private:
-    DsTable call(const QString& method, const QJsonArray& params);
     DemoServer server_;
     std::unique_ptr<DemoTestClient> http_;
 };
@@ -41,18 +40,9 @@ void TstDemoOrders::initTestCase()
     http_ = std::make_unique<DemoTestClient>(server_.port());
 }
 
-DsTable TstDemoOrders::call(const QString& method, const QJsonArray& params)
-{
-    const auto r = http_->call(method, params);
-    [&] { QCOMPARE(r.status, 200); }();
-    DsTable t(r.result().at(0));
-    [&] { QVERIFY2(t.problem().isEmpty(), qPrintable(method + u' ' + t.problem())); }();
-    return t;
-}
-
 void TstDemoOrders::previousOrdersMatchTheirLines()
 {
-    const DsTable orders = call(QStringLiteral("OncekiSiparisler"), {kBayi.carino});
+    const DsTable orders = http_->table(QStringLiteral("OncekiSiparisler"), {kBayi.carino});
     QCOMPARE(orders.names(), (QStringList{"CARINO", "IDNO", "TARIH", "KUR", "KURTL", "VERENIDNO", "KARGO", "TESLIM",
                                           "VEREN", "CARIKOD", "CARIADI", "VERGI", "NETTUTAR", "TUTAR", "DURUM", "KARGOADI",
                                           "VERENINNOTU", "ALANNOTU"}));
@@ -63,7 +53,7 @@ void TstDemoOrders::previousOrdersMatchTheirLines()
     QSet<QString> states;
     for (int i = 0; i < orders.rows(); ++i) {
         states.insert(orders.text("DURUM", i));
-        const DsTable lines = call(QStringLiteral("SiparisAyrintisi2"), {kBayi.carino, orders.value("IDNO", i).toInt()});
+        const DsTable lines = http_->table(QStringLiteral("SiparisAyrintisi2"), {kBayi.carino, orders.value("IDNO", i).toInt()});
         QVERIFY(lines.rows() > 0);
         double tutar = 0, net = 0, vergi = 0;
         for (int l = 0; l < lines.rows(); ++l) {
@@ -79,7 +69,7 @@ void TstDemoOrders::previousOrdersMatchTheirLines()
     }
     QVERIFY(states.contains(QStringLiteral("Sevk Edildi")));
 
-    const DsTable lines = call(QStringLiteral("SiparisAyrintisi2"), {kBayi.carino, orders.value("IDNO", 0).toInt()});
+    const DsTable lines = http_->table(QStringLiteral("SiparisAyrintisi2"), {kBayi.carino, orders.value("IDNO", 0).toInt()});
     for (const char* c : {"VERILISTARIHI", "SIRANO", "BARKOD", "FINISHKOD", "OEMNO", "STOKADI", "MIKTAR", "BIRIMFIYAT",
                           "TUTAR", "INDIRIMYAZI", "INDIRIMORANI1", "INDIRIMORANI4", "INDIRIMTUTAR", "NETBIRIMFIYAT", "KDV",
                           "VERGITUTARI", "NETTUTAR", "VEREN", "TESLIMEDILEN", "KALAN", "TESLIM", "KARGO"})
@@ -90,16 +80,16 @@ void TstDemoOrders::previousOrdersMatchTheirLines()
 
 void TstDemoOrders::orderLinesOfAnotherCustomerAreNotShown()
 {
-    const DsTable mine = call(QStringLiteral("OncekiSiparisler"), {kBayi.carino});
+    const DsTable mine = http_->table(QStringLiteral("OncekiSiparisler"), {kBayi.carino});
     const int idno = mine.value("IDNO", 0).toInt();
-    const DsTable other = call(QStringLiteral("SiparisAyrintisi2"), {kBayi4.carino, idno});
+    const DsTable other = http_->table(QStringLiteral("SiparisAyrintisi2"), {kBayi4.carino, idno});
     QCOMPARE(other.rows(), 0);
     QVERIFY(other.names().contains(QStringLiteral("KALAN")));
 }
 
 void TstDemoOrders::orderFooter()
 {
-    const int idno = call(QStringLiteral("OncekiSiparisler"), {kBayi.carino}).value("IDNO", 0).toInt();
+    const int idno = http_->table(QStringLiteral("OncekiSiparisler"), {kBayi.carino}).value("IDNO", 0).toInt();
     const auto r = http_->call(QStringLiteral("SiparisAytintisiDip"), {0, idno});
     const QJsonObject o = r.result().at(0).toObject();
     QCOMPARE(o.value("type").toString(), QStringLiteral("baglantiu.TSiparisDipAyrinti"));
@@ -120,7 +110,7 @@ void TstDemoOrders::orderFooter()
 
 void TstDemoOrders::balancesAreOpenLines()
 {
-    const DsTable t = call(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
+    const DsTable t = http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
     QVERIFY(t.rows() > 0);
     for (const char* c : {"SIRANO", "STOK_STOKNO", "STOKHAR_NO", "IDNO", "MIKTAR", "KALAN", "TESLIMEDILEN", "BIRIMFIYAT",
                           "ILKFIYAT", "INDIRIMORANI1", "TUTAR", "INDIRIMTUTAR", "BARKOD", "ACIKLAMA", "FINISHKOD", "MARKA",
@@ -136,14 +126,14 @@ void TstDemoOrders::balancesAreOpenLines()
 
 void TstDemoOrders::balanceCancel()
 {
-    const DsTable before = call(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
+    const DsTable before = http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
     QVERIFY(before.rows() > 0);
     const int sirano = before.value("SIRANO", 0).toInt();
     const QJsonArray p{DemoTestClient::record(kBayi.carino, 3), before.value("STOK_STOKNO", 0), sirano,
                        before.value("STOKHAR_NO", 0), before.value("MIKTAR", 0), before.value("KALAN", 0),
                        before.value("BARKOD", 0)};
     QCOMPARE(http_->call(QStringLiteral("BakiyeDuzenle"), p).result(), QJsonArray{1});
-    const DsTable after = call(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
+    const DsTable after = http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
     QCOMPARE(after.rows(), before.rows() - 1);
     QCOMPARE(after.find(QStringLiteral("SIRANO"), sirano), -1);
     QCOMPARE(server_.query(QStringLiteral("SELECT TUR FROM bakiye_hareket WHERE SEPETSIRANO=?"), {sirano}).value(0).value("TUR").toString(),
@@ -160,7 +150,7 @@ void TstDemoOrders::balanceChangeQuantity_data()
 void TstDemoOrders::balanceChangeQuantity()
 {
     QFETCH(double, extra);
-    const DsTable t = call(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
+    const DsTable t = http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
     int row = -1;
     for (int i = 0; i < t.rows() && row < 0; ++i)
         if (t.number("KALAN", i) >= 2)
@@ -171,7 +161,7 @@ void TstDemoOrders::balanceChangeQuantity()
     const QJsonArray p{DemoTestClient::record(kBayi.carino, 3), t.value("STOK_STOKNO", row), sirano, t.value("STOKHAR_NO", row),
                        yeni, yeni, t.value("BARKOD", row)};
     QCOMPARE(http_->call(QStringLiteral("BakiyeDegistir"), p).result(), QJsonArray{1});
-    const DsTable after = call(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
+    const DsTable after = http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
     const int at = after.find(QStringLiteral("SIRANO"), sirano);
     QVERIFY(at >= 0);
     QCOMPARE(after.number("KALAN", at), yeni);
@@ -180,7 +170,7 @@ void TstDemoOrders::balanceChangeQuantity()
 
 void TstDemoOrders::balancePriceChangeIsForStaff()
 {
-    const DsTable t = call(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
+    const DsTable t = http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
     const int sirano = t.value("SIRANO", 0).toInt();
     const double ilk = t.number("ILKFIYAT", 0);
     auto params = [&](int tip) {
@@ -189,7 +179,7 @@ void TstDemoOrders::balancePriceChangeIsForStaff()
     };
     QCOMPARE(http_->call(QStringLiteral("BakiyeFiyatDegistir"), params(3)).result(), QJsonArray{0});
     QCOMPARE(http_->call(QStringLiteral("BakiyeFiyatDegistir"), params(2)).result(), QJsonArray{1});
-    const DsTable after = call(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
+    const DsTable after = http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
     const int at = after.find(QStringLiteral("SIRANO"), sirano);
     QCOMPARE(after.number("BIRIMFIYAT", at), 100.0);
     QCOMPARE(after.number("INDIRIMORANI1", at), 10.0);
@@ -199,7 +189,7 @@ void TstDemoOrders::balancePriceChangeIsForStaff()
 
 void TstDemoOrders::balanceChangeRefusesForeignOrMismatchedLine()
 {
-    const DsTable t = call(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
+    const DsTable t = http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino});
     const int sirano = t.value("SIRANO", 0).toInt();
     QJsonArray p{DemoTestClient::record(kBayi4.carino, 3), t.value("STOK_STOKNO", 0), sirano, t.value("STOKHAR_NO", 0),
                  1.0, 1.0, t.value("BARKOD", 0)};
@@ -210,15 +200,15 @@ void TstDemoOrders::balanceChangeRefusesForeignOrMismatchedLine()
     p[3] = t.value("STOKHAR_NO", 0);
     p[5] = -3.0;
     QCOMPARE(http_->call(QStringLiteral("BakiyeDegistir"), p).result(), QJsonArray{0});
-    QCOMPARE(call(QStringLiteral("BakiyelerVer2"), {kBayi.carino}).rows(), t.rows());
+    QCOMPARE(http_->table(QStringLiteral("BakiyelerVer2"), {kBayi.carino}).rows(), t.rows());
 }
 
 void TstDemoOrders::orderMovements()
 {
-    const DsTable all = call(QStringLiteral("TumSiparislerVer"), {kBayi.carino, 0});
+    const DsTable all = http_->table(QStringLiteral("TumSiparislerVer"), {kBayi.carino, 0});
     QVERIFY(all.rows() > 0);
     const int stokno = all.value("STOK_STOKNO", 0).toInt();
-    const DsTable one = call(QStringLiteral("TumSiparislerVer"), {kBayi.carino, stokno});
+    const DsTable one = http_->table(QStringLiteral("TumSiparislerVer"), {kBayi.carino, stokno});
     QVERIFY(one.rows() >= 1 && one.rows() <= all.rows());
     for (int i = 0; i < one.rows(); ++i)
         QCOMPARE(one.value("STOK_STOKNO", i).toInt(), stokno);
@@ -242,16 +232,16 @@ void TstDemoOrders::newOrderIsListedAndOpen()
                                                   3.0, s.value("KDV").toDouble(), s.value("LISTEFIYAT").toDouble(), 20.0, 125,
                                                   0, 0.0, 0.0, 0.0});
     }
-    const DsTable b = call(QStringLiteral("SepetVerOrvak"), {carino});
+    const DsTable b = http_->table(QStringLiteral("SepetVerOrvak"), {carino});
     for (int i = 0; i < b.rows(); ++i)
         http_->call(QStringLiteral("SepetSecimGuncelle"), {b.value("SIRANO", i), 1});
-    const int openBefore = call(QStringLiteral("BakiyelerVer2"), {carino}).rows();
+    const int openBefore = http_->table(QStringLiteral("BakiyelerVer2"), {carino}).rows();
     QCOMPARE(http_->call(QStringLiteral("SiparisKaydet"), {rec, carino, 2, 1, QStringLiteral("not"), 125, 1}).result(),
              QJsonArray{true});
-    const DsTable orders = call(QStringLiteral("OncekiSiparisler"), {carino});
+    const DsTable orders = http_->table(QStringLiteral("OncekiSiparisler"), {carino});
     QCOMPARE(orders.text("DURUM", 0), QStringLiteral("Alındı"));
     QCOMPARE(orders.text("VERENINNOTU", 0), QStringLiteral("not"));
-    QCOMPARE(call(QStringLiteral("BakiyelerVer2"), {carino}).rows(), openBefore + 2);
+    QCOMPARE(http_->table(QStringLiteral("BakiyelerVer2"), {carino}).rows(), openBefore + 2);
     const auto dip = http_->call(QStringLiteral("SiparisAytintisiDip"), {0, orders.value("IDNO", 0)});
     const QJsonObject f = dip.result().at(0).toObject().value("fields").toObject();
     QCOMPARE(f.value("FSizinMesaj").toString(), QStringLiteral("not"));

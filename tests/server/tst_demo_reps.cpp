@@ -61,7 +61,6 @@ private slots:
     void unknownReportIsAnError();
 
 private:
-    DsTable table(const QString& method, const QJsonArray& params);
     QJsonObject staff() const { return DemoTestClient::record(kPersonel.carino, 1, kPersonel.sirano, kPersonel.kullanici); }
 
     DemoServer server_;
@@ -76,18 +75,9 @@ void TstDemoReps::initTestCase()
     http_ = std::make_unique<DemoTestClient>(server_.port());
 }
 
-DsTable TstDemoReps::table(const QString& method, const QJsonArray& params)
-{
-    const auto r = http_->call(method, params);
-    [&] { QCOMPARE(r.status, 200); }();
-    DsTable t(r.result().at(0));
-    [&] { QVERIFY2(t.problem().isEmpty(), qPrintable(method + u' ' + t.problem())); }();
-    return t;
-}
-
 void TstDemoReps::customerSearchShape()
 {
-    const DsTable t = table(QStringLiteral("CariAra"), {staff(), QString()});
+    const DsTable t = http_->table(QStringLiteral("CariAra"), {staff(), QString()});
     QCOMPARE(t.names(), kCustomerColumns);
     QCOMPARE(t.rows(), kCariSayisi);
     QCOMPARE(t.type("CARINO"), 6);
@@ -96,7 +86,7 @@ void TstDemoReps::customerSearchShape()
     QCOMPARE(t.type("CARIADI"), 26);
     // The balance is shown as an amount and its side.
     const int row = t.find(QStringLiteral("CARINO"), kBayi.carino);
-    const DsTable statement = table(QStringLiteral("CariEkstreVer"), {kBayi.carino});
+    const DsTable statement = http_->table(QStringLiteral("CariEkstreVer"), {kBayi.carino});
     const double bakiye = statement.number("BAKIYE", statement.rows() - 1);
     QCOMPARE(t.number("TLBAKIYE", row), std::abs(bakiye));
     QCOMPARE(t.text("DURUM", row), bakiye > 0 ? QStringLiteral("B") : QStringLiteral("A"));
@@ -120,7 +110,7 @@ void TstDemoReps::customerSearchFinds()
     QFETCH(QString, text);
     QFETCH(QString, column);
     QFETCH(QString, expected);
-    const DsTable t = table(QStringLiteral("CariAra"), {staff(), text});
+    const DsTable t = http_->table(QStringLiteral("CariAra"), {staff(), text});
     if (expected.isEmpty()) {
         QCOMPARE(t.rows(), 0);
         QCOMPARE(t.names(), kCustomerColumns);
@@ -138,12 +128,12 @@ void TstDemoReps::searchIsLimitedToTheUsersAccounts()
     const int repNo = server_.query(QStringLiteral("SELECT SATICINO FROM kullanici WHERE SIRANO=?"), {kTemsilci.sirano})
                           .value(0).value("SATICINO").toInt();
     const auto mine = server_.query(QStringLiteral("SELECT CARINO FROM cari WHERE SATICINO=?"), {repNo});
-    const DsTable t = table(QStringLiteral("CariAra"), {rep, QString()});
+    const DsTable t = http_->table(QStringLiteral("CariAra"), {rep, QString()});
     QCOMPARE(t.rows(), int(mine.size()));
     QVERIFY(t.rows() < kCariSayisi);
     for (const QVariantMap& m : mine)
         QVERIFY(t.find(QStringLiteral("CARINO"), m.value("CARINO").toInt()) >= 0);
-    const DsTable dealer = table(QStringLiteral("CariAra"), {DemoTestClient::record(kBayi.carino, 3), QString()});
+    const DsTable dealer = http_->table(QStringLiteral("CariAra"), {DemoTestClient::record(kBayi.carino, 3), QString()});
     QCOMPARE(carinos(dealer), QSet<int>{kBayi.carino});
 }
 
@@ -169,11 +159,11 @@ void TstDemoReps::stateCountsAndLists()
         QSet<int> expected;
         for (const QVariantMap& m : server_.query(QStringLiteral("SELECT DISTINCT CARINO FROM siparis WHERE DURUM=?"), {state}))
             expected.insert(m.value("CARINO").toInt());
-        const DsTable list = table(QStringLiteral("CariSepetVer"), {staff(), state});
+        const DsTable list = http_->table(QStringLiteral("CariSepetVer"), {staff(), state});
         QCOMPARE(list.names(), kCustomerColumns);
         QCOMPARE(carinos(list), expected);
     }
-    QCOMPARE(table(QStringLiteral("CariSepetVer"), {staff(), 9}).rows(), 0);
+    QCOMPARE(http_->table(QStringLiteral("CariSepetVer"), {staff(), 9}).rows(), 0);
 }
 
 void TstDemoReps::basketListIsCustomersWithBasketLines()
@@ -186,7 +176,7 @@ void TstDemoReps::basketListIsCustomersWithBasketLines()
     };
     const QSet<int> before = withBasket();
     QVERIFY(before.size() > 1 && before.size() < kCariSayisi);
-    DsTable list = table(QStringLiteral("CariSepetVer"), {staff(), 1});
+    DsTable list = http_->table(QStringLiteral("CariSepetVer"), {staff(), 1});
     QCOMPARE(carinos(list), before);
     for (int i = 0; i < list.rows(); ++i)
         QCOMPARE(list.value("SEPET", i).toInt(),
@@ -196,7 +186,7 @@ void TstDemoReps::basketListIsCustomersWithBasketLines()
     // Emptying a basket takes the account off the list.
     const int gone = *before.begin();
     QCOMPARE(http_->call(QStringLiteral("SepetHepsiniSil"), {DemoTestClient::record(gone, 3)}).result(), QJsonArray{1});
-    list = table(QStringLiteral("CariSepetVer"), {staff(), 1});
+    list = http_->table(QStringLiteral("CariSepetVer"), {staff(), 1});
     QVERIFY(!carinos(list).contains(gone));
     QCOMPARE(carinos(list).size(), before.size() - 1);
     QCOMPARE(http_->call(QStringLiteral("SepetSayisi"), {staff()}).result(), QJsonArray{int(before.size()) - 1});
@@ -204,7 +194,7 @@ void TstDemoReps::basketListIsCustomersWithBasketLines()
 
 void TstDemoReps::ordersReport()
 {
-    const DsTable t = table(QStringLiteral("RaporAlinanSiparisler"), {staff(), today() - 30, today()});
+    const DsTable t = http_->table(QStringLiteral("RaporAlinanSiparisler"), {staff(), today() - 30, today()});
     // The report dialog's table prescribes these columns, in this order.
     QCOMPARE(t.names(), (QStringList{"SATICIADI", "IDNO", "CARINO", "TARIH", "KUR", "KURTL", "VERENIDNO", "KARGO", "TESLIM",
                                      "VEREN", "CARIKOD", "CARIADI", "DURUM", "KARGOADI", "VERGI", "NETTUTAR", "TUTAR"}));
@@ -223,19 +213,19 @@ void TstDemoReps::ordersReport()
     }
     // The amounts are those of the customer's order list.
     const int carino = t.value("CARINO", 0).toInt();
-    const DsTable orders = table(QStringLiteral("OncekiSiparisler"), {carino});
+    const DsTable orders = http_->table(QStringLiteral("OncekiSiparisler"), {carino});
     const int at = orders.find(QStringLiteral("IDNO"), int(t.number("IDNO", 0)));
     QVERIFY(at >= 0);
     for (const char* c : {"TUTAR", "NETTUTAR", "VERGI"})
         QCOMPARE(t.number(c, 0), orders.number(c, at));
     // A day without orders, and a range that ends before it starts, give no rows.
-    QCOMPARE(table(QStringLiteral("RaporAlinanSiparisler"), {staff(), today() + 5, today() + 6}).rows(), 0);
-    QCOMPARE(table(QStringLiteral("RaporAlinanSiparisler"), {staff(), today(), today() - 10}).rows(), 0);
+    QCOMPARE(http_->table(QStringLiteral("RaporAlinanSiparisler"), {staff(), today() + 5, today() + 6}).rows(), 0);
+    QCOMPARE(http_->table(QStringLiteral("RaporAlinanSiparisler"), {staff(), today(), today() - 10}).rows(), 0);
 }
 
 void TstDemoReps::soldStocksReport()
 {
-    const DsTable t = table(QStringLiteral("RaporEnCokSatilanStoklar"), {staff(), today() - 60, today()});
+    const DsTable t = http_->table(QStringLiteral("RaporEnCokSatilanStoklar"), {staff(), today() - 60, today()});
     QCOMPARE(t.names(), (QStringList{"BARKOD", "KOD", "ADI", "DEPARTMAN", "MIKTAR", "NETTUTAR", "TLVERGI", "TUTAR"}));
     QCOMPARE(t.type("MIKTAR"), 7);
     QVERIFY(t.rows() > 0);
