@@ -30,6 +30,11 @@ private slots:
     void footerSummaries_data();
     void footerSummaries();
     void footerFollowsALaterDisplayFormat();
+    void defaultSortComesBack();
+    void updateModeDefersTheFooter();
+    void rowBackgroundsAlternate();
+    void progressCellFillsItsShare_data();
+    void progressCellFillsItsShare();
     void checkBoxToggleGoesToThePage();
     void incrementalSearch_data();
     void incrementalSearch();
@@ -245,6 +250,104 @@ void tst_GridView::footerFollowsALaterDisplayFormat()
     QVERIFY(grid_->footerText("FIYAT") != "1.503.646,34");
     table_->SetDisplayFormat(fiyat, "#,###,##0.00");
     QCOMPARE(grid_->footerText("FIYAT"), QStringLiteral("1.503.646,34"));
+}
+
+// STOK_STOKNO of the rows as the grid shows them.
+static QList<int> shownStockNumbers(const TGridView& grid, const TClientDataSet& table)
+{
+    QList<int> numbers;
+    const int field = table.FieldIndex("STOK_STOKNO");
+    for (int record : grid.visibleRecords())
+        numbers << table.Data().AsInteger(record, field);
+    return numbers;
+}
+
+void tst_GridView::defaultSortComesBack()
+{
+    const QList<int> byPriceDown{102, 108, 105, 104, 101, 103, 106, 107};
+    grid_->setDefaultSort("FIYAT", Qt::DescendingOrder);
+    QCOMPARE(shownStockNumbers(*grid_, *table_), byPriceDown);
+    grid_->sortBy("BARKOD", Qt::AscendingOrder);
+    QCOMPARE(grid_->sortedColumn(), grid_->column("BARKOD"));
+    grid_->clearSort();
+    QCOMPARE(shownStockNumbers(*grid_, *table_), byPriceDown);
+    // "No sorting": the table's own order.
+    grid_->removeSort();
+    QCOMPARE(shownStockNumbers(*grid_, *table_), (QList<int>{101, 102, 103, 104, 105, 106, 107, 108}));
+    QCOMPARE(grid_->sortedColumn(), nullptr);
+}
+
+void tst_GridView::updateModeDefersTheFooter()
+{
+    const int fiyat = table_->FieldIndex("FIYAT");
+    grid_->addFooterSummary({TGridSummary::Kind::Sum, "FIYAT"});
+    const QString before = grid_->footerText("FIYAT");
+    grid_->beginUpdate();
+    grid_->beginUpdate();
+    table_->SetDisplayFormat(fiyat, "0.0");
+    QCOMPARE(grid_->footerText("FIYAT"), before);
+    grid_->endUpdate();
+    QCOMPARE(grid_->footerText("FIYAT"), before);  // still inside the outer update
+    grid_->endUpdate();
+    QCOMPARE(grid_->footerText("FIYAT"), QStringLiteral("1503646,3"));
+    QVERIFY(grid_->updatesEnabled());
+}
+
+void tst_GridView::rowBackgroundsAlternate()
+{
+    const QColor even(0xEF, 0xEF, 0xEF), odd(Qt::white);
+    grid_->setRowColors(even, odd);
+    QCOMPARE(grid_->rowBackground(0, false), even);
+    QCOMPARE(grid_->rowBackground(1, false), odd);
+    QCOMPARE(grid_->rowBackground(2, false), even);
+    QCOMPARE(grid_->rowBackground(1, true), grid_->selectionColor());
+    // And on screen: the middle of an unfocused text cell shows its row's colour.
+    grid_->setFocusedRecord(7);
+    grid_->setRowHeight(30);
+    const QImage shot = grid_->viewport()->grab().toImage();
+    const QRect r0 = cellRect(0, "TARIH"), r1 = cellRect(1, "TARIH");
+    QCOMPARE(shot.pixelColor(r0.left() + 2, r0.top() + 2), even);
+    QCOMPARE(shot.pixelColor(r1.left() + 2, r1.top() + 2), odd);
+}
+
+void tst_GridView::progressCellFillsItsShare_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("share");
+    QTest::newRow("empty") << 0.0 << 0.0;
+    QTest::newRow("half") << 50.0 << 0.5;
+    QTest::newRow("full") << 100.0 << 1.0;
+    QTest::newRow("above the maximum") << 250.0 << 1.0;
+}
+
+void tst_GridView::progressCellFillsItsShare()
+{
+    QFETCH(double, value);
+    QFETCH(double, share);
+    TGridColumn* fiyat = grid_->column("FIYAT");
+    fiyat->setKind(TGridColumn::Kind::Progress);
+    fiyat->setProgressRange(0, 100);
+    fiyat->setWidth(213);
+    table_->SetRecNo(0);
+    table_->Edit();
+    table_->FieldByName("FIYAT").SetAsFloat(value);
+    table_->Post();
+    grid_->setFocusedRecord(7);
+    const QRect cell = cellRect(grid_->viewRowOf(0), "FIYAT");
+    const QImage shot = grid_->viewport()->grab().toImage();
+    // The accent colour along the bar's middle line, as a share of the bar's inner width.
+    const QColor accent = grid_->palette().color(QPalette::Highlight);
+    const int y = cell.center().y();
+    int filled = 0;
+    const int left = cell.left() + 8, right = cell.right() - 8;
+    for (int x = left; x <= right; ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (qAbs(c.red() - accent.red()) < 40 && qAbs(c.green() - accent.green()) < 40 &&
+            qAbs(c.blue() - accent.blue()) < 40)
+            ++filled;
+    }
+    const double measured = double(filled) / (right - left + 1);
+    QVERIFY2(qAbs(measured - share) < 0.12, qPrintable(QString::number(measured)));
 }
 
 void tst_GridView::checkBoxToggleGoesToThePage()
