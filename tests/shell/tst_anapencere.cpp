@@ -38,6 +38,17 @@ public:
 };
 KayitciSayfa* sonSepetSayfasi = nullptr;
 
+// Types the credentials into the login dialog once it is open and presses "Giriş".
+void girisiDoldur(const QString& adi, const QString& sifre) {
+    QTimer::singleShot(0, [adi, sifre] {
+        QTRY_VERIFY(qobject_cast<Tgirisform*>(QApplication::activeModalWidget()));
+        auto* g = qobject_cast<Tgirisform*>(QApplication::activeModalWidget());
+        g->adi->setText(adi);
+        g->sifre->setText(sifre);
+        g->Button1->click();
+    });
+}
+
 QByteArray balonTablosu(const QByteArray& bakiye) {
     const auto kolon = [](const char* ad, int tur, int sira) {
         return QByteArray("[\"") + ad + "\"," + QByteArray::number(tur) + "," + QByteArray::number(sira) +
@@ -397,13 +408,7 @@ void TstAnaPencere::girisYapMusteriTipineUyarlar() {
     sunucu_->Kayit(QStringLiteral("BAYI4"), QStringLiteral("D1234"), 1, 4, 5, true);
     TForm1 w;
     sunucuyaBagla(w);
-    QTimer::singleShot(0, [] {
-        QTRY_VERIFY(qobject_cast<Tgirisform*>(QApplication::activeModalWidget()));
-        auto* g = qobject_cast<Tgirisform*>(QApplication::activeModalWidget());
-        g->adi->setText(QStringLiteral("BAYI4"));
-        g->sifre->setText(QStringLiteral("D1234"));
-        g->Button1->click();
-    });
+    girisiDoldur(QStringLiteral("BAYI4"), QStringLiteral("D1234"));
     QVERIFY(w.GirisYap());
     QCOMPARE(surecBitti_, 0);
     QCOMPARE(w.sbilgi().MusteriTipi(), 4);
@@ -419,13 +424,7 @@ void TstAnaPencere::girisSonrasiDisAdresYoksaSurecBiter() {
     sunucu_->IpYanitAdedi(1);
     TForm1 w;
     sunucuyaBagla(w);
-    QTimer::singleShot(0, [] {
-        QTRY_VERIFY(qobject_cast<Tgirisform*>(QApplication::activeModalWidget()));
-        auto* g = qobject_cast<Tgirisform*>(QApplication::activeModalWidget());
-        g->adi->setText(QStringLiteral("BAYI4"));
-        g->sifre->setText(QStringLiteral("D1234"));
-        g->Button1->click();
-    });
+    girisiDoldur(QStringLiteral("BAYI4"), QStringLiteral("D1234"));
     QVERIFY(!w.GirisYap());
     QCOMPARE(surecBitti_, 1);
     QVERIFY(mesajlar_->Kayitlar().isEmpty());
