@@ -7,6 +7,9 @@
 #include "TGridFilterPopup.h"
 #include "TGridFilterProxy.h"
 #include "TGridFooter.h"
+#include "TGridGroupRowPainter.h"
+#include "TGridHeaderMenu.h"
+#include "TGridBestFit.h"
 #include "TGridHeader.h"
 #include "TurkishText.h"
 
@@ -14,15 +17,12 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int kExpander = 22;  // width of a group row's expand mark
 
 QColor blend(const QColor& a, const QColor& b, double t)
 {
@@ -679,77 +679,7 @@ void TGridView::applyWeightedWidths(int gridWidth)
 
 int TGridView::bestFitWidth(const TGridColumn* column, int sampleRows) const
 {
-    const int ci = indexOf(column);
-    if (ci < 0)
-        return 0;
-    QFont hf = header_->font();
-    hf.setBold(true);
-    int width = QFontMetrics(hf).horizontalAdvance(column->headerText()) + 26;
-    if (header_->hasFilterButton(ci))
-        width += 20;
-
-    QFont cf = font();
-    if (selectionBold_)
-        cf.setBold(true);
-    const QFontMetrics fm(cf);
-    if (footerVisible_) {
-        const QString t = footer_->text(column->name());
-        for (const QString& line : t.split(QLatin1Char('\n')))
-            width = qMax(width, fm.horizontalAdvance(line) + 22);
-    }
-    int cells = 0;
-    switch (column->kind()) {
-    case TGridColumn::Kind::Icon: {
-        cells = column->iconSize().width() + 10;
-        if (column->showsIconText())
-            for (const TGridColumn::IconItem& item : column->icons())
-                cells = qMax(cells, column->iconSize().width() + 18 + fm.horizontalAdvance(item.description));
-        break;
-    }
-    case TGridColumn::Kind::CheckBox: cells = 28; break;
-    case TGridColumn::Kind::Progress: cells = 90; break;
-    case TGridColumn::Kind::Button:
-        cells = fm.horizontalAdvance(column->buttonText()) + (column->buttonIcon().isNull() ? 0 : 26) + 28;
-        break;
-    case TGridColumn::Kind::Custom:
-        if (!column->valueProvider()) {
-            cells = column->width();
-            break;
-        }
-        [[fallthrough]];
-    case TGridColumn::Kind::Text: {
-        const std::vector<int>& records = proxy_->records();
-        const std::size_t n = records.size();
-        const std::size_t sample = static_cast<std::size_t>(qMax(1, sampleRows));
-        auto measure = [&](int record) {
-            const QString t = proxy_->text(record, ci);
-            if (t.isEmpty())
-                return;
-            if (t.contains(QLatin1Char('\n'))) {
-                for (const QString& line : t.split(QLatin1Char('\n')))
-                    cells = qMax(cells, fm.horizontalAdvance(line));
-            } else {
-                cells = qMax(cells, fm.horizontalAdvance(t));
-            }
-        };
-        if (n <= sample) {
-            for (int r : records)
-                measure(r);
-        } else {
-            // The first rows the user sees, then rows spread evenly over the rest.
-            const std::size_t head = sample / 2;
-            for (std::size_t i = 0; i < head; ++i)
-                measure(records[i]);
-            const std::size_t spread = sample - head;
-            for (std::size_t k = 0; k < spread; ++k)
-                measure(records[head + (n - head) * k / spread]);
-        }
-        if (cells > 0)
-            cells += 14;
-        break;
-    }
-    }
-    return qMin(qMax(width, cells), 1200);
+    return TGridBestFit::width(*this, column, sampleRows);
 }
 
 void TGridView::bestFit(TGridColumn* column, int sampleRows)
@@ -1063,7 +993,7 @@ void TGridView::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     if (index.isValid() && event->button() == Qt::LeftButton) {
-        if (proxy_->rowKind(index.row()) == TGridFilterProxy::RowKind::GroupHeader && pos.x() < kExpander + 6) {
+        if (proxy_->rowKind(index.row()) == TGridFilterProxy::RowKind::GroupHeader && pos.x() < TGridGroupRowPainter::kExpander + 6) {
             setFocusedRow(index.row(), index.column());
             toggleGroup(index.row());
             return;
@@ -1144,7 +1074,7 @@ void TGridView::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
     if (proxy_->groupColumn() >= 0)
-        paintGroupRows(event->rect());
+        TGridGroupRowPainter::paint(*this, event->rect());
     if (proxy_->rowCount() == 0 && isAttached() && gridColumnCount() > 0) {
         QPainter p(viewport());
         QColor c = palette().color(QPalette::Text);
@@ -1157,118 +1087,7 @@ void TGridView::paintEvent(QPaintEvent* event)
     }
 }
 
-void TGridView::paintGroupRows(const QRect& exposed)
-{
-    const int first = qMax(0, rowAt(exposed.top()));
-    int last = rowAt(exposed.bottom());
-    if (last < 0)
-        last = proxy_->rowCount() - 1;
-    const TGridColumn* groupColumn = columnAt(proxy_->groupColumn());
-    if (!groupColumn)
-        return;
-    QPainter p(viewport());
-    QFont bold = font();
-    bold.setBold(true);
-    const int focused = focusedRow();
-    for (int row = first; row <= last; ++row) {
-        if (proxy_->rowKind(row) != TGridFilterProxy::RowKind::GroupHeader)
-            continue;
-        const int g = proxy_->groupAt(row);
-        if (g < 0)
-            continue;
-        const TGridFilterProxy::Group& group = proxy_->groups()[static_cast<std::size_t>(g)];
-        const QRect r(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
-        p.fillRect(r.adjusted(0, 0, 0, -1), row == focused ? selectionColor() : groupRowColor());
-        p.setPen(gridLineColor().darker(112));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-
-        // Expand mark: a small triangle pointing right (collapsed) or down (expanded).
-        const QPointF c(r.left() + kExpander / 2.0 + 2, r.center().y() + 0.5);
-        QPainterPath mark;
-        if (group.expanded) {
-            mark.moveTo(c.x() - 4, c.y() - 2);
-            mark.lineTo(c.x() + 4, c.y() - 2);
-            mark.lineTo(c.x(), c.y() + 3);
-        } else {
-            mark.moveTo(c.x() - 2, c.y() - 4);
-            mark.lineTo(c.x() + 3, c.y());
-            mark.lineTo(c.x() - 2, c.y() + 4);
-        }
-        mark.closeSubpath();
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(Qt::NoPen);
-        p.setBrush(palette().color(QPalette::Highlight));
-        p.drawPath(mark);
-        p.setRenderHint(QPainter::Antialiasing, false);
-
-        const QString value = group.text.isEmpty() ? TGridFilterPopup::kBlank : group.text;
-        const QRect textRect = r.adjusted(kExpander + 6, 0, -6, -1);
-        p.setFont(bold);
-        p.setPen(palette().color(QPalette::Text));
-        const QString caption = groupColumn->headerText() + QStringLiteral(": ") + value;
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, caption);
-        const int used = QFontMetrics(bold).horizontalAdvance(caption);
-        QColor muted = palette().color(QPalette::Text);
-        muted.setAlpha(140);
-        p.setFont(font());
-        p.setPen(muted);
-        p.drawText(textRect.adjusted(used + 8, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("(%1)").arg(group.count));
-    }
-}
-
-// ---- header menu ---------------------------------------------------------------------------------
-
 QMenu* TGridView::createHeaderMenu(int columnIndex)
 {
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("gridHeaderMenu"));
-    TGridColumn* c = columnAt(columnIndex);
-    if (c && sortingAllowed_ && c->isSortable()) {
-        const QString name = c->name();
-        menu->addAction(QStringLiteral("Artan Sırala"), this, [this, name] { sortBy(name, Qt::AscendingOrder); });
-        menu->addAction(QStringLiteral("Azalan Sırala"), this, [this, name] { sortBy(name, Qt::DescendingOrder); });
-        QAction* none = menu->addAction(QStringLiteral("Sıralamayı Kaldır"), this, [this] { removeSort(); });
-        none->setEnabled(proxy_->sortColumn() >= 0);
-        menu->addSeparator();
-    }
-    if (c && groupingAllowed_) {
-        const QString name = c->name();
-        menu->addAction(QStringLiteral("Bu Sütuna Göre Grupla"), this, [this, name] { setGroupColumn(name); });
-        if (proxy_->groupColumn() >= 0) {
-            menu->addAction(QStringLiteral("Gruplamayı Kaldır"), this, [this] { setGroupColumn(QString()); });
-            menu->addAction(QStringLiteral("Tümünü Aç"), this, [this] { expandAll(); });
-            menu->addAction(QStringLiteral("Tümünü Kapat"), this, [this] { collapseAll(); });
-        }
-        menu->addSeparator();
-    }
-    if (c) {
-        menu->addAction(QStringLiteral("En Uygun Genişlik"), this, [this, c] { bestFit(c); });
-        menu->addAction(QStringLiteral("Tüm Sütunlar En Uygun Genişlik"), this, [this] { bestFit(); });
-    }
-    if (isFiltered())
-        menu->addAction(QStringLiteral("Filtreyi Temizle"), this, [this] { clearFilter(); });
-    if (columnChooser_) {
-        bool any = false;
-        for (TGridColumn* col : columns_) {
-            if (!col->isOffered())
-                continue;
-            if (!any) {
-                menu->addSection(QStringLiteral("Sütunlar"));
-                any = true;
-            }
-            QAction* a = menu->addAction(col->headerText());
-            a->setObjectName(QStringLiteral("columnChooser_") + col->name());
-            a->setCheckable(true);
-            a->setChecked(col->isVisible());
-            connect(a, &QAction::toggled, this, [this, col](bool on) {
-                // The last visible column stays: a grid without columns cannot be got back.
-                if (!on && visibleColumns().size() <= 1)
-                    return;
-                col->setVisible(on);
-                emit columnVisibilityChanged(col);
-            });
-        }
-    }
-    return menu;
+    return TGridHeaderMenu::create(*this, columnIndex);
 }

@@ -63,6 +63,7 @@ public:
     TClientDataSet* dataSet() const;
     TClientTableModel* tableModel() const;
     TGridFilterProxy* proxy() const { return proxy_; }
+    TGridHeader* gridHeader() const { return header_; }
     // detach(): no rows, the table is not read until attach(), which shows it again.
     void detach();
     void attach();
@@ -157,6 +158,7 @@ public:
     void setGroupFootersVisible(bool on);
     void addGroupSummary(const TGridSummary& summary);
     void setGroupingAllowed(bool on) { groupingAllowed_ = on; }  // offered in the header menu
+    bool groupingAllowed() const { return groupingAllowed_; }
     void expandAll();
     void collapseAll();
     int groupCount() const;
@@ -221,7 +223,6 @@ private:
     void layoutFooter();
     void toggleCheck(int row, int column);
     bool incrementalFind(const QString& text, int fromRow);
-    void paintGroupRows(const QRect& exposed);
     void setFocusedRow(int row, int column = -1);
     void toggleGroup(int row);
     void fitAutoWidth();
