@@ -1,20 +1,23 @@
 #include "KatalogKaydi.h"
 
-#include "AnaPencereKancalari.h"
+#include "AnaPencereArayuzu.h"
+#include "CaprazIslemler.h"
+#include "IslemKaydi.h"
+#include "SayfaKaydi.h"
 #include "TStokListesiSayfasi.h"
+#include "TStokSatiriIslemleri.h"
 #include "TTanitimListesiSayfasi.h"
 
 void KatalogSayfalariniKaydet() {
-    auto& k = AnaPencereKancalari::Al();
-    k.sayfalar[static_cast<std::size_t>(Sayfa::sstoklistesi)] = [](AnaPencereArayuzu& ana, QWidget* ebeveyn) {
-        return static_cast<SekmeSayfasi*>(new TStokListesiSayfasi(ana, ebeveyn));
-    };
-    k.sayfalar[static_cast<std::size_t>(Sayfa::syeniler)] = [](AnaPencereArayuzu& ana, QWidget* ebeveyn) {
-        return static_cast<SekmeSayfasi*>(
-            new TTanitimListesiSayfasi(TTanitimListesiSayfasi::Tur::Yeniler, ana, ebeveyn));
-    };
-    k.sayfalar[static_cast<std::size_t>(Sayfa::skampanyali)] = [](AnaPencereArayuzu& ana, QWidget* ebeveyn) {
-        return static_cast<SekmeSayfasi*>(
-            new TTanitimListesiSayfasi(TTanitimListesiSayfasi::Tur::Kampanyali, ana, ebeveyn));
-    };
+    SayfaKaydi::Kaydet<TStokListesiSayfasi>(Sayfa::sstoklistesi);
+    SayfaKaydi::Kaydet(Sayfa::syeniler, [](AnaPencereArayuzu& ana, QWidget* ebeveyn) -> SekmeSayfasi* {
+        return new TTanitimListesiSayfasi(TTanitimListesiSayfasi::Tur::Yeniler, ana, ebeveyn);
+    });
+    SayfaKaydi::Kaydet(Sayfa::skampanyali, [](AnaPencereArayuzu& ana, QWidget* ebeveyn) -> SekmeSayfasi* {
+        return new TTanitimListesiSayfasi(TTanitimListesiSayfasi::Tur::Kampanyali, ana, ebeveyn);
+    });
+    IslemKur(CaprazIslem::SepetSatiriDuzenle, nullptr, [](AnaPencereArayuzu& ana, int sirano) {
+        if (TClientDataSet* sepet = IslemCagir(CaprazIslem::SepetTablosu))
+            TStokSatiriIslemleri(ana).SepetSatiriDuzenle(*sepet, sirano);
+    });
 }

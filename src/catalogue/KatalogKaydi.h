@@ -1,5 +1,5 @@
 #pragma once
 
-// Plugs the catalogue pages ("Stok Listesi", "Yeni Stoklar", "Kampanyalı Stoklar") into the main
-// window's page builders (AnaPencereKancalari). Call once before the main window is created.
+// Registers the catalogue pages ("Stok Listesi", "Yeni Stoklar", "Kampanyalı Stoklar") and the edit
+// of a basket line in the stock line dialog. Call once before the main window is created.
 void KatalogSayfalariniKaydet();

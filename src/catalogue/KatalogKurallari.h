@@ -8,9 +8,6 @@
 
 // Shortest search text that starts a search.
 inline constexpr int kEnAzAramaHarfi = 3;
-// Widest main window (pixels) that still gets the narrow stock list with the "Fiyat Bilgisi" cell;
-// the promotion lists use the same bound on the screen width.
-inline constexpr int kDarPencereSiniri = 1152;
 
 // The search box folds Turkish letters before anything else: ğüşöç → gusoc, ĞÜŞÖÇ → GUSOC and both
 // İ and ı → I. Every other character passes unchanged.
@@ -36,6 +33,3 @@ double SatirTutari(double adet, double birimFiyat);
 // and price with VAT, each on its own "\r\n"-terminated line, amounts as "#,###,##0.00".
 QString FiyatBilgisiMetni(double listeFiyati, double kampanyaFiyati, double netFiyat, double kdvliFiyat,
                           const QLocale& yerel = QLocale());
-
-// True for a window (or screen) wide enough for the weighted layout.
-inline bool GenisYerlesim(int genislik) { return genislik > kDarPencereSiniri; }

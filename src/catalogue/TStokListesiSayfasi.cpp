@@ -1,23 +1,17 @@
 #include "TStokListesiSayfasi.h"
 
 #include "AnaPencereArayuzu.h"
-#include "ArkaPlandaCalistir.h"
-#include "BaglantiKontrol.h"
-#include "BaglantiMesaji.h"
+#include "CaprazIslemler.h"
 #include "EHata.h"
-#include "KatalogIzgarasi.h"
+#include "IslemKaydi.h"
+#include "IzgaraKiti.h"
 #include "KatalogKurallari.h"
 #include "MesajSor.h"
-#include "MusteriTipiKurallari.h"
-#include "Sayfa.h"
 #include "TClientDataSet.h"
 #include "TGridView.h"
-#include "TMesgulGostergesi.h"
-#include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "TStokSatiriIslemleri.h"
-#include "TabloYardimcilari.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -86,22 +80,24 @@ double sayiOku(const TClientDataSet& t, int kayit, const char* alan) {
 }
 } // namespace
 
-TStokListesiSayfasi::TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebeveyn) : SekmeSayfasi(ebeveyn), ana_(ana) {
+TStokListesiSayfasi::TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebeveyn)
+    : SekmeSayfasi(Sayfa::sstoklistesi, ana, ebeveyn), stok_(new TClientDataSet(this)) {
     setObjectName(QStringLiteral("stoklistesisayfasi"));
+    stok_->setObjectName(QStringLiteral("stok"));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     izgara_ = new TGridView(this);
     izgara_->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    KatalogIzgarasi::GorunumKur(izgara_, KatalogIzgarasi::cxStyle1(), KatalogIzgarasi::cxStyle2());
-    izgara_->setDataSet(&stok());
-    KatalogIzgarasi::SutunlariEkle(izgara_, stokSutunlari());
+    IzgaraKiti::KatalogGorunumu(izgara_, IzgaraKiti::cxStyle1(), IzgaraKiti::cxStyle2());
+    izgara_->setDataSet(stok_);
+    IzgaraKiti::SutunlariEkle(izgara_, stokSutunlari());
     TGridColumn* fiyat = izgara_->column(QStringLiteral("cxGrid1DBTableView1FiyatBilgisi"));
     fiyat->setHeaderAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fiyat->setPainter([this](QPainter& p, const QRect& r, int kayit, const TGridCellState& d) {
         fiyatBilgisiCiz(p, r, kayit, d);
     });
     fiyat->setValueProvider([this](int kayit) -> QVariant {
-        const TClientDataSet& t = stok();
+        const TClientDataSet& t = *stok_;
         return FiyatBilgisiMetni(sayiOku(t, kayit, "LISTEFIYAT1"), sayiOku(t, kayit, "KAMPFIYAT"),
                                  sayiOku(t, kayit, "NETFIYAT"), sayiOku(t, kayit, "KDVDAHIL"));
     });
@@ -143,14 +139,6 @@ TStokListesiSayfasi::TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebevey
         connect(b, &QAbstractButton::clicked, this, &TStokListesiSayfasi::SpeedButton1Click);
     if (QComboBox* c = ana_.comdepartman())
         connect(c, &QComboBox::activated, this, [this] { AramaBaslat(); });
-
-    TStokSatiriIslemleri::Al(ana_);
-}
-
-TClientDataSet& TStokListesiSayfasi::stok() { return ana_.Tablo(AnaTablo::stok); }
-
-void TStokListesiSayfasi::MusteriTipineUyarla(const MusteriTipiKurallari& kurallar) {
-    KatalogIzgarasi::MusteriKurallariniUygula(izgara_, QStringLiteral("cxGrid1DBTableView1"), kurallar);
 }
 
 bool TStokListesiSayfasi::eventFilter(QObject* nesne, QEvent* olay) {
@@ -182,7 +170,7 @@ void TStokListesiSayfasi::araeditKeyPress(QKeyEvent* olay, bool& tuketildi) {
 
 void TStokListesiSayfasi::AramaBaslat() {
     // One search at a time: two workers must never fill the table together.
-    if (araniyor_)
+    if (Yukleniyor())
         return;
     if (ana_.AktifSayfa() != Sayfa::sstoklistesi)
         ana_.SayfaGoster(Sayfa::sstoklistesi);
@@ -197,44 +185,24 @@ void TStokListesiSayfasi::AramaBaslat() {
         arama += QLatin1Char(' ') + dep->currentText();
     arama = KenarBosluklariniKirp(arama);
 
-    araniyor_ = true;
     araedit->setEnabled(false);
     if (dep)
         dep->setEnabled(false);
-    if (TMesgulGostergesi* g = ana_.MesgulGostergesi(Gosterge::gifstokara))
-        g->Baslat();
-    izgara_->detach();
-    izgara_->beginUpdate();
     izgara_->clearFilter();
 
-    // What the worker needs is taken here, on the interface thread.
-    std::shared_ptr<TSQLConnection> klon(ana_.bagc().Clone());
-    std::shared_ptr<TSonucBilgisi> bilgi(ana_.sbilgi().Kopya());
-    auto basarili = std::make_shared<bool>(false);
-    TClientDataSet* tablo = &stok();
-    ArkaPlandaCalistir(
-        this,
-        [klon, bilgi, arama, tablo, basarili] {
-            // StokListesiGetir
-            if (!BaglantiKontrol(*klon, false))
-                return;
-            tablo->DisableControls();
-            try {
-                {
-                    TServerMethods1Client vekil(*klon);
-                    tablo->SetData(std::move(vekil.StokAraGetirOrvak(arama, bilgi->Kopya())));
-                }
-                if (!tablo->FindField(QStringLiteral("IND1")).IsValid())
-                    throw EDatabaseError(QStringLiteral("Field 'IND1' not found"));
-                AlanBicimle(*tablo);
-                *basarili = true;
-            } catch (...) {
-                *basarili = false;
-            }
-            tablo->EnableControls();
-            klon->Close();
-        },
-        [this, basarili] { aramaBitti(*basarili); });
+    Yukleme y;
+    y.izgara = izgara_;
+    y.tablo = stok_;
+    y.izgarayiKapat = false;
+    // StokListesiGetir: the record copy is taken here, on the interface thread.
+    y.getir = [arama, bilgi = std::shared_ptr<TSonucBilgisi>(ana_.sbilgi().Kopya())](TServerMethods1Client& vekil) {
+        TTableData veri = std::move(vekil.StokAraGetirOrvak(arama, bilgi->Kopya()));
+        if (veri.FieldIndex(u"IND1") < 0)
+            throw EDatabaseError(QStringLiteral("Field 'IND1' not found"));
+        return veri;
+    };
+    y.sonra = [this](bool basarili) { aramaBitti(basarili); };
+    Yukle(std::move(y));
 }
 
 void TStokListesiSayfasi::aramaBitti(bool basarili) {
@@ -242,30 +210,23 @@ void TStokListesiSayfasi::aramaBitti(bool basarili) {
     araedit->setEnabled(true);
     if (QComboBox* dep = ana_.comdepartman())
         dep->setEnabled(true);
-    izgara_->attach();
-    izgara_->endUpdate();
-    araniyor_ = false;
     araedit->selectAll();
     araedit->setFocus();
-    if (TMesgulGostergesi* g = ana_.MesgulGostergesi(Gosterge::gifstokara))
-        g->Durdur();
     if (basarili) {
-        ana_.SekmeBasligiYaz(Sayfa::sstoklistesi, QString::number(stok().RecordCount()) + QStringLiteral("=Stok Listesi"));
         StokSutunAyarla();
     } else {
-        if (stok().Active())
-            stok().EmptyDataSet();
-        MesajSor(kBaglantiMesaji, TMsgDlgType::mtError, mbOKOnly, TMsgDlgBtn::mbOK);
+        if (stok_->Active())
+            stok_->EmptyDataSet();
         ana_.SekmeBasligiYaz(Sayfa::sstoklistesi, SayfaBasligi(Sayfa::sstoklistesi));
     }
 }
 
 void TStokListesiSayfasi::SpeedButton1Click() {
     QLineEdit* araedit = ana_.araedit();
-    if (!araedit->isEnabled() || araniyor_)
+    if (!araedit->isEnabled() || Yukleniyor())
         return;
-    if (stok().Active()) {
-        stok().EmptyDataSet();
+    if (stok_->Active()) {
+        stok_->EmptyDataSet();
         ana_.SekmeBasligiYaz(Sayfa::sstoklistesi, SayfaBasligi(Sayfa::sstoklistesi));
     }
     if (ana_.AktifSayfa() != Sayfa::sstoklistesi)
@@ -279,13 +240,13 @@ void TStokListesiSayfasi::SpeedButton1Click() {
 }
 
 void TStokListesiSayfasi::cxGrid1Resize() {
-    if (ana_.araedit()->isEnabled() && !araniyor_)
+    if (ana_.araedit()->isEnabled() && !Yukleniyor())
         StokSutunAyarla();
 }
 
 void TStokListesiSayfasi::StokSutunAyarla() {
     izgara_->beginUpdate();
-    const bool dar = !GenisYerlesim(ana_.Pencere()->width());
+    const bool dar = !IzgaraKiti::GenisYerlesim(ana_.Pencere()->width());
     for (const char* ad : kFiyatSutunlari)
         izgara_->column(QString::fromLatin1(ad))->setVisible(!dar);
     TGridColumn* fiyat = izgara_->column(QStringLiteral("cxGrid1DBTableView1FiyatBilgisi"));
@@ -302,14 +263,14 @@ void TStokListesiSayfasi::StokSutunAyarla() {
 }
 
 void TStokListesiSayfasi::fiyatBilgisiCiz(QPainter& p, const QRect& r, int kayit, const TGridCellState& d) {
-    const TClientDataSet& t = stok();
+    const TClientDataSet& t = *stok_;
     QString metin = FiyatBilgisiMetni(sayiOku(t, kayit, "LISTEFIYAT1"), sayiOku(t, kayit, "KAMPFIYAT"),
                                       sayiOku(t, kayit, "NETFIYAT"), sayiOku(t, kayit, "KDVDAHIL"));
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (metin.endsWith(QLatin1Char('\n')))
         metin.chop(1);
     QColor zemin = d.selected ? izgara_->selectionColor()
-                              : (d.viewRow % 2 ? KatalogIzgarasi::cxStyle2() : KatalogIzgarasi::cxStyle1());
+                              : (d.viewRow % 2 ? IzgaraKiti::cxStyle2() : IzgaraKiti::cxStyle1());
     p.fillRect(r, zemin);
     p.setFont(d.font);
     p.setPen(d.text.isValid() ? d.text : QColor(Qt::black));
@@ -320,23 +281,16 @@ void TStokListesiSayfasi::cxGrid1DBTableView1DblClick() {
     const int kayit = izgara_->focusedRecord();
     if (kayit < 0)
         return;
-    TClientDataSet& t = stok();
-    t.SetRecNo(kayit);
-    const int stokno = t.FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger();
-    TClientDataSet& sepet = ana_.Tablo(AnaTablo::sepet);
-    if (!sepet.Active())
-        ana_.SepetYenile();
-    if (sepet.Active() && sepet.RecordCount() > 0 && sepet.Locate(QStringLiteral("STOKNO"), stokno))
-        ana_.SepetSatiriDuzenle(sepet.FieldByName(QStringLiteral("SIRANO")).AsInteger());
-    else
-        ana_.StokSatiriEkle(stokno);
+    stok_->SetRecNo(kayit);
+    const int stokno = stok_->FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger();
+    TStokSatiriIslemleri(ana_).StokAc(StokSatiriKaynagi::Stok, *stok_, stokno);
 }
 
 void TStokListesiSayfasi::S3Click() {
     const int kayit = izgara_->focusedRecord();
     if (kayit < 0)
         return;
-    TClientDataSet& t = stok();
-    t.SetRecNo(kayit);
-    ana_.TumSiparisleriGoster(t.FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger());
+    stok_->SetRecNo(kayit);
+    IslemCagir(CaprazIslem::TumSiparisleriGoster, ana_,
+               stok_->FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger());
 }

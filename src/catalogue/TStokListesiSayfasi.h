@@ -2,7 +2,6 @@
 #include "SekmeSayfasi.h"
 #include "TGridCellState.h"
 
-class AnaPencereArayuzu;
 class QKeyEvent;
 class QMenu;
 class QPainter;
@@ -17,8 +16,6 @@ class TStokListesiSayfasi : public SekmeSayfasi {
 public:
     TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebeveyn);
 
-    void MusteriTipineUyarla(const MusteriTipiKurallari& kurallar) override;
-
     // Enter in araedit, "Ara" and a department change: starts a search (or warns).
     void AramaBaslat();
     // "Temizle": only while araedit is enabled.
@@ -30,9 +27,10 @@ public:
     // "Siparişleri Göster": the order movements of the focused row's stock.
     void S3Click();
 
-    bool Araniyor() const { return araniyor_; }
+    bool Araniyor() const { return Yukleniyor(); }
     TGridView* cxGrid1DBTableView1() const { return izgara_; }
     QMenu* popstok() const { return popstok_; }
+    TClientDataSet& stok() const { return *stok_; }
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
@@ -42,10 +40,7 @@ private:
     void cxGrid1Resize();
     void aramaBitti(bool basarili);
     void fiyatBilgisiCiz(QPainter& p, const QRect& r, int kayit, const TGridCellState& durum);
-    TClientDataSet& stok();
-
-    AnaPencereArayuzu& ana_;
+    TClientDataSet* stok_;
     TGridView* izgara_ = nullptr;
     QMenu* popstok_ = nullptr;
-    bool araniyor_ = false;
 };

@@ -1,22 +1,17 @@
 #include "TStokSatiriIslemleri.h"
 
 #include "AnaPencereArayuzu.h"
-#include "BaglantiKontrol.h"
 #include "CaprazIslemler.h"
+#include "IslemKaydi.h"
 #include "TClientDataSet.h"
 #include "TParaAlani.h"
-#include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "Tstokayarinti.h"
 #include "UrunResmiGetir.h"
-
-#include <QPointer>
-#include <QWidget>
+#include "UzakCagri.h"
 
 namespace {
-const QString kNesneAdi = QStringLiteral("StokSatiriIslemleri");
-
 // Moves the current record to the stock unless it is there already.
 bool konumla(TClientDataSet& tablo, const char* alan, int deger) {
     if (!tablo.Active() || tablo.RecordCount() == 0)
@@ -33,50 +28,25 @@ template <typename Cagri>
 void sepeteGonder(AnaPencereArayuzu& ana, Cagri cagri) {
     TSonucBilgisi& b = ana.sbilgi();
     auto kopya = b.Kopya();
-    TSQLConnection& bagc = ana.bagc();
-    if (!BaglantiKontrol(bagc, true))
+    int sonuc = 0;
+    if (!UzakCagir(ana.bagc(), BaglantiAcilisi::Mesajli,
+                   [&](TServerMethods1Client& vekil) { sonuc = cagri(vekil, b, std::move(kopya)); }))
         return;
-    struct Kapat {
-        TSQLConnection& c;
-        ~Kapat() { c.Close(); }
-    } kapat{bagc};
-    TServerMethods1Client vekil(bagc);
-    if (cagri(vekil, b, std::move(kopya)) == 1)
-        ana.SepetYenile();
+    if (sonuc == 1)
+        IslemCagir(CaprazIslem::SepetYenile);
 }
 } // namespace
 
-TStokSatiriIslemleri::TStokSatiriIslemleri(AnaPencereArayuzu& ana) : QObject(ana.Pencere()), ana_(ana) {
-    setObjectName(kNesneAdi);
+void TStokSatiriIslemleri::StokAc(StokSatiriKaynagi kaynak, TClientDataSet& tablo, int stokno) {
+    TClientDataSet* sepet = IslemCagir(CaprazIslem::SepetTablosu);
+    if (sepet && sepet->Active() && sepet->RecordCount() > 0 && sepet->Locate(QStringLiteral("STOKNO"), stokno)) {
+        SepetSatiriDuzenle(*sepet, sepet->FieldByName(QStringLiteral("SIRANO")).AsInteger());
+        return;
+    }
+    YeniSatir(kaynak, tablo, stokno);
 }
 
-TStokSatiriIslemleri& TStokSatiriIslemleri::Al(AnaPencereArayuzu& ana) {
-    if (auto* var = ana.Pencere()->findChild<TStokSatiriIslemleri*>(kNesneAdi, Qt::FindDirectChildrenOnly))
-        return *var;
-    auto* yeni = new TStokSatiriIslemleri(ana);
-    QPointer<TStokSatiriIslemleri> p(yeni);
-    ana.Islemler().StokSatiriEkle = [p](int stokno) {
-        if (p)
-            p->StokSatiriEkle(stokno);
-    };
-    ana.Islemler().SepetSatiriDuzenle = [p](int sirano) {
-        if (p)
-            p->SepetSatiriDuzenle(sirano);
-    };
-    return *yeni;
-}
-
-void TStokSatiriIslemleri::StokSatiriEkle(int stokno) {
-    yeniSatir(StokSatiriKaynagi::Stok, ana_.Tablo(AnaTablo::stok), stokno);
-}
-void TStokSatiriIslemleri::YeniStokSatiriEkle(int stokno) {
-    yeniSatir(StokSatiriKaynagi::Yeniler, ana_.Tablo(AnaTablo::YENILER), stokno);
-}
-void TStokSatiriIslemleri::KampanyaliStokSatiriEkle(int stokno) {
-    yeniSatir(StokSatiriKaynagi::Kampanyali, ana_.Tablo(AnaTablo::kampstok), stokno);
-}
-
-void TStokSatiriIslemleri::yeniSatir(StokSatiriKaynagi kaynak, TClientDataSet& tablo, int stokno) {
+void TStokSatiriIslemleri::YeniSatir(StokSatiriKaynagi kaynak, TClientDataSet& tablo, int stokno) {
     if (!konumla(tablo, "STOK_STOKNO", stokno))
         return;
     Tstokayarinti dlg(ana_.Pencere());
@@ -91,8 +61,7 @@ void TStokSatiriIslemleri::yeniSatir(StokSatiriKaynagi kaynak, TClientDataSet& t
     SepeteEkleGonder(tablo, miktar);
 }
 
-void TStokSatiriIslemleri::SepetSatiriDuzenle(int sirano) {
-    TClientDataSet& sepet = ana_.Tablo(AnaTablo::sepet);
+void TStokSatiriIslemleri::SepetSatiriDuzenle(TClientDataSet& sepet, int sirano) {
     if (!konumla(sepet, "SIRANO", sirano))
         return;
     Tstokayarinti dlg(ana_.Pencere());
@@ -103,8 +72,8 @@ void TStokSatiriIslemleri::SepetSatiriDuzenle(int sirano) {
     int miktar = 0;
     if (!dlg.OnaylananAdet(miktar))
         return;
-    SepetSatiriGuncelleGonder(sirano, miktar, dlg.birimfiyat->Deger());
-    ana_.SepetYenile();
+    SepetSatiriGuncelleGonder(sepet, sirano, miktar, dlg.birimfiyat->Deger());
+    IslemCagir(CaprazIslem::SepetYenile);
 }
 
 void TStokSatiriIslemleri::SepeteEkleGonder(TClientDataSet& t, int miktar) {
@@ -117,8 +86,7 @@ void TStokSatiriIslemleri::SepeteEkleGonder(TClientDataSet& t, int miktar) {
     });
 }
 
-void TStokSatiriIslemleri::SepetSatiriGuncelleGonder(int sirano, int miktar, double birimFiyat) {
-    TClientDataSet& t = ana_.Tablo(AnaTablo::sepet);
+void TStokSatiriIslemleri::SepetSatiriGuncelleGonder(TClientDataSet& t, int sirano, int miktar, double birimFiyat) {
     const auto f = [&t](const char* alan) { return t.FieldByName(QString::fromLatin1(alan)); };
     sepeteGonder(ana_, [&](TServerMethods1Client& vekil, TSonucBilgisi& b, std::unique_ptr<TSonucBilgisi> kopya) {
         return vekil.SepetGuncelle2(std::move(kopya), b.CARINO(), 0, f("BARKOD").DisplayText(),

@@ -1,35 +1,29 @@
 #pragma once
 #include "StokSatiriDegerleri.h"
 
-#include <QObject>
-
 class AnaPencereArayuzu;
 class TClientDataSet;
 
-// The operations that open the stock line dialog and send its line to the server's basket. One
-// object per main window (a child of it); it installs StokSatiriEkle and SepetSatiriDuzenle as
-// cross-page operations so that the basket page reaches them through the window.
-class TStokSatiriIslemleri : public QObject {
-    Q_OBJECT
+// The operations that open the stock line dialog and send its line to the server's basket. The
+// catalogue pages use them directly; the basket page reaches the edit of a line through the
+// cross-page operation SepetSatiriDuzenle, which KatalogSayfalariniKaydet installs.
+class TStokSatiriIslemleri {
 public:
-    // The window's object, created and installed on first use.
-    static TStokSatiriIslemleri& Al(AnaPencereArayuzu& ana);
+    explicit TStokSatiriIslemleri(AnaPencereArayuzu& ana) : ana_(ana) {}
 
-    // A new line from the current record of stok, YENILER or kampstok (positioned on `stokno`).
-    void StokSatiriEkle(int stokno);
-    void YeniStokSatiriEkle(int stokno);
-    void KampanyaliStokSatiriEkle(int stokno);
-    // The basket line `sirano` of sepet.
-    void SepetSatiriDuzenle(int sirano);
+    // A double-click on a stock of a catalogue list: the stock's basket line in the dialog when the
+    // basket holds the stock (the basket is loaded first if it is not yet), else a new line.
+    void StokAc(StokSatiriKaynagi kaynak, TClientDataSet& tablo, int stokno);
+    // A new line from the record of `tablo` (stok, YENILER or kampstok) positioned on `stokno`.
+    void YeniSatir(StokSatiriKaynagi kaynak, TClientDataSet& tablo, int stokno);
+    // The basket line `sirano` of the basket table `sepet`.
+    void SepetSatiriDuzenle(TClientDataSet& sepet, int sirano);
 
     // SepetEkle2 with the current record of `tablo`; reloads the basket when the server answers 1.
     void SepeteEkleGonder(TClientDataSet& tablo, int miktar);
-    // SepetGuncelle2 for the current line of sepet; reloads the basket when the server answers 1.
-    void SepetSatiriGuncelleGonder(int sirano, int miktar, double birimFiyat);
+    // SepetGuncelle2 for the current line of `sepet`; reloads the basket when the server answers 1.
+    void SepetSatiriGuncelleGonder(TClientDataSet& sepet, int sirano, int miktar, double birimFiyat);
 
 private:
-    explicit TStokSatiriIslemleri(AnaPencereArayuzu& ana);
-    void yeniSatir(StokSatiriKaynagi kaynak, TClientDataSet& tablo, int stokno);
-
     AnaPencereArayuzu& ana_;
 };

@@ -1,27 +1,14 @@
 #include "TTanitimListesiSayfasi.h"
 
 #include "AnaPencereArayuzu.h"
-#include "ArkaPlandaCalistir.h"
-#include "BaglantiKontrol.h"
-#include "BaglantiMesaji.h"
-#include "KatalogIzgarasi.h"
-#include "KatalogKurallari.h"
-#include "MesajSor.h"
-#include "Sayfa.h"
+#include "IzgaraKiti.h"
 #include "TClientDataSet.h"
 #include "TGridView.h"
-#include "TMesgulGostergesi.h"
-#include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "TStokSatiriIslemleri.h"
-#include "TabloYardimcilari.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 constexpr auto M = HucreTuru::Metin;
@@ -104,32 +91,25 @@ const std::vector<SutunTanimi>& kampanyaliSutunlari() {
     return s;
 }
 
-std::function<int()>& ekranGenisligi() {
-    static std::function<int()> kaynak;
-    return kaynak;
-}
 } // namespace
 
-void TTanitimListesiSayfasi::EkranGenisligiKaynagiAyarla(std::function<int()> kaynak) {
-    ekranGenisligi() = std::move(kaynak);
-}
-
 TTanitimListesiSayfasi::TTanitimListesiSayfasi(Tur tur, AnaPencereArayuzu& ana, QWidget* ebeveyn)
-    : SekmeSayfasi(ebeveyn), tur_(tur), ana_(ana) {
+    : SekmeSayfasi(tur == Tur::Yeniler ? Sayfa::syeniler : Sayfa::skampanyali, ana, ebeveyn), tur_(tur),
+      tablo_(new TClientDataSet(this)) {
     const bool yeni = tur_ == Tur::Yeniler;
     setObjectName(yeni ? QStringLiteral("yenilersayfasi") : QStringLiteral("kampanyalisayfasi"));
+    tablo_->setObjectName(yeni ? QStringLiteral("YENILER") : QStringLiteral("kampstok"));
     auto* yerlesim = new QVBoxLayout(this);
     yerlesim->setContentsMargins(0, 0, 0, 0);
     izgara_ = new TGridView(this);
     izgara_->setObjectName(yeni ? QStringLiteral("cxGridDBTableView5") : QStringLiteral("cxGridDBTableViewkampanyali"));
     // The new-stock view starts white, the campaign view grey.
     if (yeni)
-        KatalogIzgarasi::GorunumKur(izgara_, KatalogIzgarasi::cxStyle2(), KatalogIzgarasi::cxStyle1());
+        IzgaraKiti::KatalogGorunumu(izgara_, IzgaraKiti::cxStyle2(), IzgaraKiti::cxStyle1());
     else
-        KatalogIzgarasi::GorunumKur(izgara_, KatalogIzgarasi::cxStyle1(), KatalogIzgarasi::cxStyle2());
-    izgara_->setDataSet(&tablo());
-    KatalogIzgarasi::SutunlariEkle(izgara_, yeni ? yeniSutunlari() : kampanyaliSutunlari());
-    izgara_->setRowHeight(40);
+        IzgaraKiti::KatalogGorunumu(izgara_, IzgaraKiti::cxStyle1(), IzgaraKiti::cxStyle2());
+    izgara_->setDataSet(tablo_);
+    IzgaraKiti::SutunlariEkle(izgara_, yeni ? yeniSutunlari() : kampanyaliSutunlari());
     izgara_->addFooterSummary({TGridSummary::Kind::Count,
                                yeni ? QStringLiteral("cxGridDBColumn1") : QStringLiteral("cxGridDBColumn25"), {}, {}});
     yerlesim->addWidget(izgara_);
@@ -138,119 +118,42 @@ TTanitimListesiSayfasi::TTanitimListesiSayfasi(Tur tur, AnaPencereArayuzu& ana, 
         if (tur_ == Tur::Yeniler || izgara_->isEnabled())
             SutunAyarla();
     });
-    TStokSatiriIslemleri::Al(ana_);
 }
 
-TClientDataSet& TTanitimListesiSayfasi::tablo() {
-    return ana_.Tablo(tur_ == Tur::Yeniler ? AnaTablo::YENILER : AnaTablo::kampstok);
-}
-
-void TTanitimListesiSayfasi::MusteriTipineUyarla(const MusteriTipiKurallari& kurallar) {
-    KatalogIzgarasi::MusteriKurallariniUygula(izgara_, izgara_->objectName(), kurallar);
-}
-
-void TTanitimListesiSayfasi::showEvent(QShowEvent* olay) {
-    SekmeSayfasi::showEvent(olay);
-    Yukle();
-}
+void TTanitimListesiSayfasi::Gosterildi() { Yukle(); }
 
 void TTanitimListesiSayfasi::Yukle() {
-    if (yukleniyor_)
-        return;
-    yukleniyor_ = true;
-    const bool yeni = tur_ == Tur::Yeniler;
-    if (TMesgulGostergesi* g = ana_.MesgulGostergesi(yeni ? Gosterge::gifyeniler : Gosterge::gifkampanyali))
-        g->Baslat();
-    izgara_->setEnabled(false);
-    izgara_->detach();
-    izgara_->beginUpdate();
-
-    std::shared_ptr<TSQLConnection> klon(ana_.bagc().Clone());
+    Yukleme y;
+    y.izgara = izgara_;
+    y.tablo = tablo_;
+    // YenilerGetir / KampanyaliGetir
     const int carino = ana_.sbilgi().CARINO();
-    const int satici = ana_.sbilgi().MusteriTipi();
-    auto basarili = std::make_shared<bool>(false);
-    TClientDataSet* t = &tablo();
-    ArkaPlandaCalistir(
-        this,
-        [klon, carino, satici, yeni, t, basarili] {
-            // YenilerGetir / KampanyalilarGetir
-            if (!BaglantiKontrol(*klon, false))
-                return;
-            t->DisableControls();
-            try {
-                TServerMethods1Client vekil(*klon);
-                t->SetData(std::move(yeni ? vekil.YenilerVer2Orvak(carino) : vekil.KampanyaliVer2Orvak(carino, satici)));
-                AlanBicimle(*t);
-                *basarili = true;
-            } catch (...) {
-                *basarili = false;
-            }
-            t->EnableControls();
-            klon->Close();
-        },
-        [this, basarili] { yuklemeBitti(*basarili); });
+    if (tur_ == Tur::Yeniler) {
+        y.getir = [carino](TServerMethods1Client& vekil) { return std::move(vekil.YenilerVer2Orvak(carino)); };
+    } else {
+        const int satici = ana_.sbilgi().MusteriTipi();
+        y.getir = [carino, satici](TServerMethods1Client& vekil) {
+            return std::move(vekil.KampanyaliVer2Orvak(carino, satici));
+        };
+    }
+    y.sonra = [this](bool basarili) {
+        if (basarili)
+            SutunAyarla();
+    };
+    SekmeSayfasi::Yukle(std::move(y));
 }
 
-void TTanitimListesiSayfasi::yuklemeBitti(bool basarili) {
-    const bool yeni = tur_ == Tur::Yeniler;
-    izgara_->attach();
-    izgara_->endUpdate();
-    izgara_->setEnabled(true);
-    yukleniyor_ = false;
-    if (TMesgulGostergesi* g = ana_.MesgulGostergesi(yeni ? Gosterge::gifyeniler : Gosterge::gifkampanyali))
-        g->Durdur();
-    if (basarili) {
-        const QString sayi = QString::number(tablo().RecordCount());
-        ana_.SekmeBasligiYaz(yeni ? Sayfa::syeniler : Sayfa::skampanyali,
-                             sayi + (yeni ? QStringLiteral("=Yeni Stoklar") : QStringLiteral("=Kampanyalı")));
-        SutunAyarla();
-    } else {
-        MesajSor(kBaglantiMesaji, TMsgDlgType::mtError, mbOKOnly, TMsgDlgBtn::mbOK);
-    }
-}
-
-void TTanitimListesiSayfasi::SutunAyarla() {
-    int ekran = 0;
-    if (ekranGenisligi())
-        ekran = ekranGenisligi()();
-    else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        ekran = s->geometry().width();
-    if (GenisYerlesim(ekran)) {
-        izgara_->beginUpdate();
-        izgara_->applyWeightedWidths(izgara_->width());
-        izgara_->endUpdate();
-    } else {
-        izgara_->bestFit();
-    }
-}
+void TTanitimListesiSayfasi::SutunAyarla() { IzgaraKiti::EkranaGoreSutunAyarla(izgara_); }
 
 void TTanitimListesiSayfasi::DblClick() {
     const int kayit = izgara_->focusedRecord();
     if (kayit < 0)
         return;
-    TClientDataSet& t = tablo();
-    TClientDataSet& sepet = ana_.Tablo(AnaTablo::sepet);
-    const bool yeni = tur_ == Tur::Yeniler;
-    const int alan = t.FieldIndex(QStringLiteral("STOK_STOKNO"));
+    const int alan = tablo_->FieldIndex(QStringLiteral("STOK_STOKNO"));
     if (alan < 0)
         return;
-    const int stokno = t.Data().AsInteger(kayit, alan);
-    if (yeni) {
-        if (!sepet.Active())
-            ana_.SepetYenile();
-        t.Locate(QStringLiteral("STOK_STOKNO"), stokno);
-    } else {
-        t.Locate(QStringLiteral("STOK_STOKNO"), stokno);
-        if (!sepet.Active())
-            ana_.SepetYenile();
-    }
-    if (sepet.Active() && sepet.RecordCount() > 0 && sepet.Locate(QStringLiteral("STOKNO"), stokno)) {
-        ana_.SepetSatiriDuzenle(sepet.FieldByName(QStringLiteral("SIRANO")).AsInteger());
-        return;
-    }
-    auto& islemler = TStokSatiriIslemleri::Al(ana_);
-    if (yeni)
-        islemler.YeniStokSatiriEkle(stokno);
-    else
-        islemler.KampanyaliStokSatiriEkle(stokno);
+    const int stokno = tablo_->Data().AsInteger(kayit, alan);
+    tablo_->Locate(QStringLiteral("STOK_STOKNO"), stokno);
+    TStokSatiriIslemleri(ana_).StokAc(tur_ == Tur::Yeniler ? StokSatiriKaynagi::Yeniler : StokSatiriKaynagi::Kampanyali,
+                                      *tablo_, stokno);
 }

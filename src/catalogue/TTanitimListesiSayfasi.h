@@ -1,9 +1,6 @@
 #pragma once
 #include "SekmeSayfasi.h"
 
-#include <functional>
-
-class AnaPencereArayuzu;
 class TClientDataSet;
 class TGridView;
 
@@ -17,11 +14,8 @@ public:
 
     TTanitimListesiSayfasi(Tur tur, AnaPencereArayuzu& ana, QWidget* ebeveyn);
 
-    void MusteriTipineUyarla(const MusteriTipiKurallari& kurallar) override;
-
     // syenilerShow / skampanyaliShow: starts the load unless one is running.
     void Yukle();
-    bool Yukleniyor() const { return yukleniyor_; }
     // YeniSutunAyarla / KampanyaliSutunAyarla: weighted widths on a screen wider than 1152, else
     // best fit.
     void SutunAyarla();
@@ -29,19 +23,13 @@ public:
     void DblClick();
 
     TGridView* Gorunum() const { return izgara_; }
-
-    // The screen width the width rule looks at (tests replace it).
-    static void EkranGenisligiKaynagiAyarla(std::function<int()> kaynak);
+    TClientDataSet& Tablo() const { return *tablo_; }
 
 protected:
-    void showEvent(QShowEvent* olay) override;
+    void Gosterildi() override;
 
 private:
-    void yuklemeBitti(bool basarili);
-    TClientDataSet& tablo();
-
     Tur tur_;
-    AnaPencereArayuzu& ana_;
+    TClientDataSet* tablo_;
     TGridView* izgara_ = nullptr;
-    bool yukleniyor_ = false;
 };

@@ -12,9 +12,44 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
+// The quantity box. A basket line opens with its own quantity, which may lie below the package
+// quantity; a QSpinBox holds that only with its own minimum lowered to it, so the minimum of the
+// rule is kept here and a step from such a quantity is bounded by it. A step over half-typed text
+// may rewrite the text without any signal, hence the call after every step.
+class AdetKutusu final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    int enAz = 1;
+    std::function<void()> adimdanSonra;
+
+protected:
+    StepEnabled stepEnabled() const override {
+        StepEnabled s = QSpinBox::stepEnabled();
+        if (!isReadOnly() && value() < enAz)
+            s |= StepDownEnabled;
+        return s;
+    }
+    void stepBy(int adim) override {
+        if (value() < enAz) {
+            setValue(std::clamp(value() + adim * singleStep(), enAz, maximum()));
+            if (style()->styleHint(QStyle::SH_SpinBox_SelectOnStep, nullptr, this))
+                selectAll();
+        } else {
+            QSpinBox::stepBy(adim);
+        }
+        if (adimdanSonra)
+            adimdanSonra();
+    }
+};
+
 QLabel* etiket(QWidget* ebeveyn, const char* ad, const QString& metin = QString(), bool kalin = false) {
     auto* l = new QLabel(metin, ebeveyn);
     l->setObjectName(QString::fromLatin1(ad));
@@ -73,12 +108,15 @@ Tstokayarinti::Tstokayarinti(QWidget* ebeveyn) : QDialog(ebeveyn) {
     izgara->setHorizontalSpacing(10);
     izgara->setVerticalSpacing(6);
     Label1 = etiket(Panel2, "Label1", QStringLiteral("Adet:"), true);
-    adet = new QSpinBox(Panel2);
+    auto* kutu = new AdetKutusu(Panel2);
+    adet = kutu;
     adet->setObjectName(QStringLiteral("adet"));
     adet->setRange(1, 10000);
     adet->setValue(1);
     adet->setAlignment(Qt::AlignRight);
     adet->setKeyboardTracking(true);
+    adetMetni_ = adet->findChild<QLineEdit*>();
+    islenenAdet_ = adet->text();
     Label2 = etiket(Panel2, "Label2", QStringLiteral("Fiyat:"));
     birimfiyat = new TParaAlani(Panel2);
     birimfiyat->setObjectName(QStringLiteral("birimfiyat"));
@@ -125,13 +163,25 @@ Tstokayarinti::Tstokayarinti(QWidget* ebeveyn) : QDialog(ebeveyn) {
 
     connect(ParcaliTus1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ParcaliTus2, &QPushButton::clicked, this, &QDialog::reject);
-    // Every text change counts, also one below the minimum that the spin box itself only holds as
-    // intermediate input (its own textChanged stays silent then).
-    connect(adet->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, &Tstokayarinti::adetChange);
+    // Every change of the quantity counts. Typing shows in the editor's textChanged, also below the
+    // minimum, where the spin box keeps the text as intermediate input and stays silent; steps (arrows,
+    // keys, wheel) set the value with the editor's signals blocked and show only in valueChanged; a
+    // fix-up of half-typed text on leaving the box only in editingFinished.
+    connect(adetMetni_, &QLineEdit::textChanged, this, &Tstokayarinti::adetChange);
+    connect(adet, &QSpinBox::valueChanged, this, &Tstokayarinti::adetChange);
+    connect(adet, &QSpinBox::editingFinished, this, &Tstokayarinti::adetChange);
+    kutu->adimdanSonra = [this] { adetChange(); };
     adet->installEventFilter(this);
     for (TParaAlani* a : {birimfiyat, indtutar, kdvdahiltutar, geneltutar})
         a->installEventFilter(this);
     adet->setFocus();
+}
+
+Tstokayarinti::~Tstokayarinti() {
+    // QDialog's destructor hides a dialog still shown, and the quantity box then fixes up its text and
+    // reports it; this part of the object is gone by then.
+    adet->disconnect(this);
+    adetMetni_->disconnect(this);
 }
 
 QPixmap Tstokayarinti::YerTutucuResim() {
@@ -164,18 +214,24 @@ void Tstokayarinti::Doldur(const StokSatiriDegerleri& d) {
     kdvlifiyat = d.kdvlifiyat;
     Label2->setText(d.fiyatBasligi);
     indirimoran->setText(d.indirimBasligi);
-    // A basket line keeps its own quantity (also off the step) until it is changed.
+    // A basket line keeps its own quantity (also off the step, also below the package quantity) until
+    // it is changed: value first, then minimum and step. The box itself would pull a value below its
+    // minimum up to it, so its own minimum goes no higher than the value until the first change.
     adim_ = AdetAdimi(d.adetAdim);
+    static_cast<AdetKutusu*>(adet)->enAz = d.adetEnAz;
     const QSignalBlocker kilit(adet);
-    adet->setMinimum(d.adetEnAz);
+    adet->setMinimum(std::min(d.adetEnAz, d.adetDeger));
     adet->setValue(d.adetDeger);
     adet->setSingleStep(adim_);
+    islenenAdet_ = adet->text();
 }
+
+int Tstokayarinti::enAz() const { return static_cast<const AdetKutusu*>(adet)->enAz; }
 
 int Tstokayarinti::AdetDegeri() const {
     bool ok = false;
     const int v = adet->text().trimmed().toInt(&ok);
-    return ok ? v : adet->minimum();
+    return ok ? v : enAz();
 }
 
 bool Tstokayarinti::OnaylananAdet(int& deger) const {
@@ -196,18 +252,27 @@ void Tstokayarinti::TutarHesapla() { geneltutar->DegerYaz(SatirTutari(AdetDegeri
 
 void Tstokayarinti::TutarYenile() { geneltutar->DegerYaz(SatirTutari(kdvdahiltutar->Deger(), AdetDegeri())); }
 
-void Tstokayarinti::adetChange(const QString&) {
+void Tstokayarinti::adetChange() {
+    // One change reaches here through several signals, and snapping sets the value again: the rule
+    // runs once per new text.
+    if (adetIsleniyor_ || adet->text() == islenenAdet_)
+        return;
+    adetIsleniyor_ = true;
     const int v = AdetDegeri();
     const int w = AdetAdimla(v, adim_);
     if (w != v) {
-        adet->setValue(w);
+        adet->setValue(std::clamp(w, enAz(), adet->maximum()));
         // A value the spin box already holds leaves intermediate text in place; show the value.
-        QLineEdit* metin = adet->findChild<QLineEdit*>();
-        if (metin->text().trimmed().toInt() != adet->value())
-            metin->setText(QString::number(adet->value()));
+        if (adetMetni_->text().trimmed().toInt() != adet->value())
+            adetMetni_->setText(QString::number(adet->value()));
     }
+    // Once off a quantity held below the package quantity, the box keeps to the real minimum.
+    if (adet->minimum() < enAz() && adet->value() >= enAz())
+        adet->setMinimum(enAz());
     TutarHesapla();
     TutarYenile();
+    islenenAdet_ = adet->text();
+    adetIsleniyor_ = false;
 }
 
 void Tstokayarinti::showEvent(QShowEvent* olay) {

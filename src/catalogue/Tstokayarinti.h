@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class TParaAlani;
@@ -14,14 +15,16 @@ class Tstokayarinti : public QDialog {
     Q_OBJECT
 public:
     explicit Tstokayarinti(QWidget* ebeveyn = nullptr);
+    ~Tstokayarinti() override;
 
     // Fills labels, fields, captions and the quantity.
     void Doldur(const StokSatiriDegerleri& d);
 
-    // The line total from the opening price with VAT, and from the shown price with VAT.
+    // The line total from the opening price with VAT, and from the value of kdvdahiltutar (its exact
+    // value, not the two decimals it shows).
     void TutarHesapla();
     void TutarYenile();
-    // The quantity text read as an integer, the minimum when it is no number.
+    // The quantity text read as an integer, the minimum (the package quantity) when it is no number.
     int AdetDegeri() const;
     // The quantity as confirmed: the text of adet as a number; false when it is none.
     bool OnaylananAdet(int& adet) const;
@@ -58,8 +61,13 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    void adetChange(const QString& metin);
+    // The quantity rule, run for every change of the quantity text however it came about.
+    void adetChange();
+    int enAz() const;
+    QLineEdit* adetMetni_;
     int adim_ = 1;
     bool ilkGosterim_ = true;
+    bool adetIsleniyor_ = false;
+    QString islenenAdet_;  // the quantity text the rule and the totals last saw
     QString onaylananMetin_;
 };

@@ -1,5 +1,5 @@
 #pragma once
 
-// Plugs the basket page ("Sepet") into the main window's page builders (AnaPencereKancalari).
+// Registers the basket page ("Sepet").
 // Call once before the main window is created.
 void SiparisSayfalariniKaydet();

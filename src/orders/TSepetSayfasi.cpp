@@ -1,11 +1,11 @@
 #include "TSepetSayfasi.h"
 
 #include "AnaPencereArayuzu.h"
-#include "BaglantiKontrol.h"
+#include "ArkaPlandaCalistir.h"
 #include "CaprazIslemler.h"
-#include "DurumSimgeleri.h"
-#include "GridExport.h"
 #include "GonderKontrolu.h"
+#include "IslemKaydi.h"
+#include "IzgaraKiti.h"
 #include "MesajSor.h"
 #include "MusteriTipiKurallari.h"
 #include "SepetSatiri.h"
@@ -19,7 +19,9 @@
 #include "TRadioGroup.h"
 #include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
+#include "TSonucBilgisi.h"
 #include "TabloYardimcilari.h"
+#include "UzakCagri.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,7 +33,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -39,69 +40,69 @@ namespace {
 
 const QString kGorunum = QStringLiteral("cxGridDBTableView1");
 
-struct SutunTanimi {
-    const char* alan;
-    const char* baslik;  // empty: the header shows the field's name
-    bool gorunur;
-    bool sabit;  // not offered in the column chooser
-    int agirlik;
-};
+constexpr auto M = HucreTuru::Metin;
+constexpr Qt::Alignment kSag = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kOrta = Qt::AlignCenter;
 
-// The basket view's columns in their order. With the default columns the weights add up to 17.
-const SutunTanimi kSutunlar[] = {
-    {"SEC", "Seç", true, true, 1},
-    {"VERILISTARIHI", "Sipariş Tarihi", true, false, 1},
-    {"SIRANO", "", false, true, 0},
-    {"SIPARISNO", "Sipariş No", false, false, 0},
-    {"CARINO", "", false, true, 0},
-    {"TARIH", "Tarih", false, false, 1},
-    {"AKTAR", "", false, true, 0},
-    {"STOKNO", "", false, true, 0},
-    {"BARKOD", "DEP Kod", true, false, 2},
-    {"URETICIKODU", "OEM No", true, false, 1},
-    {"FINISHKOD", "Kod", false, false, 2},
-    {"OEMNO", "OEMNo", false, false, 2},
-    {"STOKADI", "Stok Açıklama", true, false, 3},
-    {"MARKA", "Araç", true, false, 1},
-    {"MIKTAR", "Miktar", true, false, 1},
-    {"BIRIMFIYAT", "Birim Fiyat", true, false, 1},
-    {"TUTAR", "Tutar", false, false, 1},
-    {"INDIRIMYAZI", "İskonto", true, false, 2},
-    {"INDIRIMORANI1", "İndirim Oranı %", false, true, 1},
-    {"INDIRIMORANI2", "", false, true, 1},
-    {"INDIRIMORANI3", "", false, true, 1},
-    {"INDIRIMTUTAR", "İndirim Tutar", false, true, 1},
-    {"NETBIRIMFIYAT", "Net Fiyat", true, false, 1},
-    {"KDV", "", false, false, 1},
-    {"VERGITUTARI", "Vergi Tutarı", false, false, 1},
-    {"NETTUTAR", "Net Tutar", true, false, 1},
-    {"KUR", "Kur", false, false, 1},
-    {"KURTL", "", false, true, 1},
-    {"VERENIDNO", "", false, true, 1},
-    {"SAAT", "Saat", false, false, 1},
-    {"TESLIMID", "", false, true, 1},
-    {"KARGOID", "", false, true, 1},
-    {"ACIKLAMA", "Açıklama", false, false, 1},
-    {"IDNO", "", false, true, 1},
-    {"VERENSIRANO", "", false, true, 1},
-    {"VEREN", "Veren", true, false, 1},
-    {"CARIKOD", "Cari Kod", false, true, 1},
-    {"CARIADI", "Cari Adı", false, true, 1},
-    {"OEM1", "", false, false, 1},
-    {"OEM2", "", false, false, 1},
-    {"OEM3", "", false, false, 1},
-    {"OEM4", "", false, false, 1},
-    {"STOK_STOKNO", "", false, true, 1},
-    {"DIGERADI", "", false, false, 1},
-    {"DPKOD", "", false, false, 1},
-    {"MODEL", "Model", false, false, 1},
-    {"ANAGRUP", "Ana Grup", false, false, 1},
-    {"OZELKOD", "Özel Kod", false, false, 1},
-    {"PKOD", "", false, false, 1},
-    {"DURUM", "Durum", true, false, 1},
-    {"KALAN", "Kalan", false, true, 1},
-    {"INDIRIMORANI4", "", false, false, 0},
-};
+// The basket view's columns in their order, named after the view and the field. With the default
+// columns the weights add up to 17.
+const std::vector<SutunTanimi>& sepetSutunlari() {
+    static const std::vector<SutunTanimi> s{
+        {nullptr, "SEC", "Seç", 1, true, false, HucreTuru::Onay},
+        {nullptr, "VERILISTARIHI", "Sipariş Tarihi", 1, true, true},
+        {nullptr, "SIRANO", "", 0, false, false},
+        {nullptr, "SIPARISNO", "Sipariş No", 0, false, true},
+        {nullptr, "CARINO", "", 0, false, false},
+        {nullptr, "TARIH", "Tarih", 1, false, true},
+        {nullptr, "AKTAR", "", 0, false, false},
+        {nullptr, "STOKNO", "", 0, false, false},
+        {nullptr, "BARKOD", "DEP Kod", 2, true, true},
+        {nullptr, "URETICIKODU", "OEM No", 1, true, true},
+        {nullptr, "FINISHKOD", "Kod", 2, false, true},
+        {nullptr, "OEMNO", "OEMNo", 2, false, true},
+        {nullptr, "STOKADI", "Stok Açıklama", 3, true, true, M, true},
+        {nullptr, "MARKA", "Araç", 1, true, true},
+        {nullptr, "MIKTAR", "Miktar", 1, true, true, M, false, kSag},
+        {nullptr, "BIRIMFIYAT", "Birim Fiyat", 1, true, true, M, false, kSag},
+        {nullptr, "TUTAR", "Tutar", 1, false, true, M, false, kSag},
+        {nullptr, "INDIRIMYAZI", "İskonto", 2, true, true, M, false, kOrta},
+        {nullptr, "INDIRIMORANI1", "İndirim Oranı %", 1, false, false},
+        {nullptr, "INDIRIMORANI2", "", 1, false, false},
+        {nullptr, "INDIRIMORANI3", "", 1, false, false},
+        {nullptr, "INDIRIMTUTAR", "İndirim Tutar", 1, false, false, M, false, kSag},
+        {nullptr, "NETBIRIMFIYAT", "Net Fiyat", 1, true, true, M, false, kSag},
+        {nullptr, "KDV", "", 1, false, true},
+        {nullptr, "VERGITUTARI", "Vergi Tutarı", 1, false, true, M, false, kSag},
+        {nullptr, "NETTUTAR", "Net Tutar", 1, true, true, M, false, kSag},
+        {nullptr, "KUR", "Kur", 1, false, true},
+        {nullptr, "KURTL", "", 1, false, false},
+        {nullptr, "VERENIDNO", "", 1, false, false},
+        {nullptr, "SAAT", "Saat", 1, false, true},
+        {nullptr, "TESLIMID", "", 1, false, false},
+        {nullptr, "KARGOID", "", 1, false, false},
+        {nullptr, "ACIKLAMA", "Açıklama", 1, false, true},
+        {nullptr, "IDNO", "", 1, false, false},
+        {nullptr, "VERENSIRANO", "", 1, false, false},
+        {nullptr, "VEREN", "Veren", 1, true, true},
+        {nullptr, "CARIKOD", "Cari Kod", 1, false, false},
+        {nullptr, "CARIADI", "Cari Adı", 1, false, false},
+        {nullptr, "OEM1", "", 1, false, true},
+        {nullptr, "OEM2", "", 1, false, true},
+        {nullptr, "OEM3", "", 1, false, true},
+        {nullptr, "OEM4", "", 1, false, true},
+        {nullptr, "STOK_STOKNO", "", 1, false, false},
+        {nullptr, "DIGERADI", "", 1, false, true},
+        {nullptr, "DPKOD", "", 1, false, true},
+        {nullptr, "MODEL", "Model", 1, false, true},
+        {nullptr, "ANAGRUP", "Ana Grup", 1, false, true},
+        {nullptr, "OZELKOD", "Özel Kod", 1, false, true},
+        {nullptr, "PKOD", "", 1, false, true},
+        {nullptr, "DURUM", "Durum", 1, true, true, HucreTuru::Durum},
+        {nullptr, "KALAN", "Kalan", 1, false, false},
+        {nullptr, "INDIRIMORANI4", "", 0, false, true},
+    };
+    return s;
+}
 
 QLabel* etiket(QWidget* ebeveyn, const char* ad, const QString& metin = QString()) {
     auto* l = new QLabel(metin, ebeveyn);
@@ -124,8 +125,10 @@ QGroupBox* grupKutusu(QWidget* ebeveyn, const char* ad, const QString& baslik) {
 } // namespace
 
 TSepetSayfasi::TSepetSayfasi(AnaPencereArayuzu& ana, QWidget* ebeveyn)
-    : SekmeSayfasi(ebeveyn), ana_(ana), uyariKusagi_(std::make_shared<std::atomic<int>>(0)) {
+    : SekmeSayfasi(Sayfa::ssepet, ana, ebeveyn), sepet_(new TClientDataSet(this)), kargo_(new TClientDataSet(this)) {
     setObjectName(QStringLiteral("ssepetIcerik"));
+    sepet_->setObjectName(QStringLiteral("sepet"));
+    kargo_->setObjectName(QStringLiteral("kargo"));
     auto* dikey = new QVBoxLayout(this);
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(0);
@@ -134,53 +137,29 @@ TSepetSayfasi::TSepetSayfasi(AnaPencereArayuzu& ana, QWidget* ebeveyn)
     dikey->addWidget(secimPaneliKur());
     dikey->addWidget(altPaneliKur());
 
-    ana_.Islemler().SepetYenile = [this] { SepetYenile(); };
+    IslemKur(CaprazIslem::SepetYenile, this, [this] { SepetYenile(); });
+    IslemKur(CaprazIslem::SepetTablosu, this, [this] {
+        if (!sepet_->Active())
+            SepetYenile();
+        return sepet_;
+    });
 }
 
-TSepetSayfasi::~TSepetSayfasi() {
-    // The window outlives the page in normal runs; a test's fake window may not.
-    uyariThreadleriniTopla(true);
-}
-
-TClientDataSet& TSepetSayfasi::sepet() const { return ana_.Tablo(AnaTablo::sepet); }
-TClientDataSet& TSepetSayfasi::kargo() const { return ana_.Tablo(AnaTablo::kargo); }
+TSepetSayfasi::~TSepetSayfasi() = default;
 
 void TSepetSayfasi::gridKur() {
     cxGrid2_ = new TGridView(this);
     cxGrid2_->setObjectName(QStringLiteral("cxGrid2"));
-    cxGrid2_->setDataSet(&sepet());
-    cxGrid2_->setIncrementalSearchEnabled(true);
-    cxGrid2_->setFilterButtons(true);
-    cxGrid2_->setColumnChooser(true);
-    cxGrid2_->setGroupingAllowed(false);
-    cxGrid2_->setFooterVisible(true);
-    cxGrid2_->setHeaderHeight(40);
-    cxGrid2_->setRowHeight(40);
+    IzgaraKiti::GorunumAdiAyarla(cxGrid2_, kGorunum);
+    IzgaraKiti::TemelGorunum(cxGrid2_);
+    cxGrid2_->setDataSet(sepet_);
     cxGrid2_->setAlternatingRowColors(true);
     cxGrid2_->setFocusPolicy(Qt::StrongFocus);
-    for (const SutunTanimi& s : kSutunlar) {
-        const QString alan = QString::fromLatin1(s.alan);
-        TGridColumn* c = cxGrid2_->addColumn(kGorunum + alan, alan, QString::fromUtf8(s.baslik), s.agirlik);
-        c->setVisible(s.gorunur);
-        c->setOffered(!s.sabit);
-        c->setHeaderAlignment(Qt::AlignCenter);
-    }
+    IzgaraKiti::SutunlariEkle(cxGrid2_, sepetSutunlari());
     secSutunu_ = cxGrid2_->columnByField(QStringLiteral("SEC"));
-    secSutunu_->setKind(TGridColumn::Kind::CheckBox);
     secSutunu_->setIncrementalSearch(false);
-    secSutunu_->setAlignment(Qt::AlignCenter);
     // The grid is read-only: a toggle of the check box goes through the double-click handler.
     secSutunu_->setToggle([this](int) { Deitir1Click(); });
-    cxGrid2_->columnByField(QStringLiteral("INDIRIMYAZI"))->setAlignment(Qt::AlignCenter);
-    cxGrid2_->columnByField(QStringLiteral("STOKADI"))->setWrapText(true);
-    TGridColumn* durum = cxGrid2_->columnByField(QStringLiteral("DURUM"));
-    durum->setKind(TGridColumn::Kind::Icon);
-    durum->setAlignment(Qt::AlignCenter);
-    for (int d = 0; d <= 5; ++d)
-        durum->addIcon(d, DurumSimgesi(d), DurumAciklamasi(d));
-    for (const char* alan : {"MIKTAR", "BIRIMFIYAT", "NETBIRIMFIYAT", "NETTUTAR", "TUTAR", "INDIRIMTUTAR",
-                             "VERGITUTARI"})
-        cxGrid2_->columnByField(QString::fromLatin1(alan))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     cxGrid2_->addFooterSummary({TGridSummary::Kind::Count, kGorunum + QStringLiteral("VERILISTARIHI"), {}, {}});
     cxGrid2_->addFooterSummary({TGridSummary::Kind::Sum, kGorunum + QStringLiteral("MIKTAR"), {}, {}});
@@ -351,20 +330,7 @@ QWidget* TSepetSayfasi::altPaneliKur() {
     return Panel4;
 }
 
-void TSepetSayfasi::MusteriTipineUyarla(const MusteriTipiKurallari& kurallar) {
-    for (const SutunKurali& k : kurallar.Gorunum(kGorunum))
-        if (TGridColumn* c = cxGrid2_->columnByField(k.alan)) {
-            c->setVisible(k.gorunur);
-            c->setOffered(k.gorunur);
-        }
-}
-
-void TSepetSayfasi::showEvent(QShowEvent* olay) {
-    SekmeSayfasi::showEvent(olay);
-    // A window coming back from the task bar is no new showing of the page.
-    if (!olay->spontaneous())
-        ssepetShow();
-}
+void TSepetSayfasi::Gosterildi() { ssepetShow(); }
 
 void TSepetSayfasi::ssepetShow() {
     lbluyarbakiye_->clear();
@@ -376,22 +342,19 @@ void TSepetSayfasi::ssepetShow() {
 // ---- Basket view and totals ----
 
 void TSepetSayfasi::SepetYenile() {
-    std::unique_ptr<TSQLConnection> klon = ana_.bagc().Clone();
-    if (!BaglantiKontrol(*klon, true))
+    const int carino = ana_.sbilgi().CARINO();
+    if (!UzakCagir(*ana_.bagc().Clone(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
+            sepet_->SetData(std::move(vekil.SepetVerOrvak(carino)));
+        }))
         return;
-    {
-        TServerMethods1Client vekil(*klon);
-        sepet().SetData(std::move(vekil.SepetVerOrvak(ana_.sbilgi().CARINO())));
-        AlanBicimle(sepet());
-        klon->Close();
-    }
-    ana_.SekmeBasligiYaz(Sayfa::ssepet, QString::number(sepet().RecordCount()) + QStringLiteral("=Sepet"));
+    AlanBicimle(*sepet_);
+    ana_.SekmeBasligiYaz(Sayfa::ssepet, SayacliBaslik(Sayfa::ssepet, sepet_->RecordCount()));
     SepetToplamHesapla();
 }
 
 void TSepetSayfasi::SepetToplamHesapla() {
     // The totals are read from the table's storage: the focused line does not move.
-    const SepetToplamlari t = SepetToplamlari::Hesapla(sepet());
+    const SepetToplamlari t = SepetToplamlari::Hesapla(*sepet_);
     aratoplaml_->setText(SepetToplamlari::Yaz(t.toplam));
     indiriml_->setText(SepetToplamlari::Yaz(t.indirim));
     vergil_->setText(SepetToplamlari::Yaz(t.vergi));
@@ -404,112 +367,71 @@ void TSepetSayfasi::SepetToplamHesapla() {
     geneltoplaml_->setText(SepetToplamlari::Yaz(t.genelToplam));
 }
 
-int TSepetSayfasi::ekranGenisligi() const {
-    if (ekranGenisligi_ > 0)
-        return ekranGenisligi_;
-    const QScreen* s = screen();
-    return s ? s->geometry().width() : 0;
-}
-
-void TSepetSayfasi::SepetSutunAyarla() {
-    if (ekranGenisligi() > 1152) {
-        // Visible weights that add up to 0 leave the widths as they are (see GridWidths).
-        cxGrid2_->beginUpdate();
-        cxGrid2_->applyWeightedWidths(cxGrid2_->width());
-        cxGrid2_->endUpdate();
-    } else {
-        cxGrid2_->beginUpdate();
-        cxGrid2_->bestFit();
-        cxGrid2_->endUpdate();
-    }
-}
-
-void TSepetSayfasi::uyariThreadleriniTopla(bool hepsi) {
-    for (auto it = uyariIsleri_.begin(); it != uyariIsleri_.end();) {
-        if (hepsi || it->bitti->load()) {
-            if (it->is.joinable())
-                it->is.join();
-            it = uyariIsleri_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void TSepetSayfasi::SepetSutunAyarla() { IzgaraKiti::EkranaGoreSutunAyarla(cxGrid2_); }
 
 void TSepetSayfasi::CariBakiyeUyariBak() {
-    uyariThreadleriniTopla(false);
-    const int kusak = ++*uyariKusagi_;
-    // What the thread needs is taken here, on the interface thread: the customer number and a
-    // clone of the main connection. The thread itself touches no widget.
+    // What the thread needs is taken here, on the interface thread; the thread touches no widget.
+    // Only the newest showing's answer is written.
+    const int kusak = ++uyariKusagi_;
     std::shared_ptr<TSQLConnection> klon(ana_.bagc().Clone());
     const int carino = ana_.sbilgi().CARINO();
-    auto kusaklar = uyariKusagi_;
-    auto bitti = std::make_shared<std::atomic<bool>>(false);
-    TSepetSayfasi* sayfa = this;
-    std::thread is([klon, carino, kusak, kusaklar, bitti, sayfa] {
-        if (BaglantiKontrol(*klon, false)) {
+    AyriThreaddeCalistir<QString>(
+        this,
+        [klon, carino] {
             QString metin;
             try {
-                TServerMethods1Client vekil(*klon);
-                metin = vekil.CariVadeGunGecmismiBul(carino);
+                UzakCagir(*klon, BaglantiAcilisi::Mesajsiz,
+                          [&](TServerMethods1Client& vekil) { metin = vekil.CariVadeGunGecmismiBul(carino); });
             } catch (const std::exception&) {
                 metin.clear();
             }
-            klon->Close();
-            // Queued to the page: the page joins this thread before it dies, and a queued call to
-            // a page that is gone is dropped with it.
-            QMetaObject::invokeMethod(
-                sayfa,
-                [sayfa, metin, kusak, kusaklar] {
-                    if (kusak != kusaklar->load())
-                        return;  // a newer showing of the page asked again
-                    sayfa->lbluyarbakiye_->setText(metin);
-                    emit sayfa->UyariYazildi();
-                },
-                Qt::QueuedConnection);
-        }
-        bitti->store(true);
-    });
-    uyariIsleri_.push_back(UyariIsi{std::move(is), bitti});
+            return metin;
+        },
+        [this, kusak](ArkaPlanSonucu<QString>& sonuc) {
+            if (kusak != uyariKusagi_ || !sonuc.Basarili())
+                return;
+            lbluyarbakiye_->setText(sonuc.Deger());
+            emit UyariYazildi();
+        });
 }
 
 void TSepetSayfasi::Button2Click() {
     // The whole grid through the save dialog; cancelling writes nothing.
-    GridExport::ExcelKaydet(*cxGrid2_, ana_.Pencere());
+    IzgaraKiti::ExcelKaydet(*cxGrid2_, ana_.Pencere());
 }
 
 // ---- Line editing and selection ----
 
 bool TSepetSayfasi::OdaktakiSatiraGit() {
     const int kayit = cxGrid2_->focusedRecord();
-    if (kayit < 0 || kayit >= sepet().RecordCount())
+    if (kayit < 0 || kayit >= sepet_->RecordCount())
         return false;
-    const TTableData& veri = sepet().Data();
+    const TTableData& veri = sepet_->Data();
     const int alan = veri.FieldIndex(u"SIRANO");
     if (alan < 0)
         return false;
-    return sepet().Locate(QStringLiteral("SIRANO"), veri.Value(kayit, alan));
+    return sepet_->Locate(QStringLiteral("SIRANO"), veri.Value(kayit, alan));
 }
 
 void TSepetSayfasi::Deitir1Click() {
     if (!OdaktakiSatiraGit())
         return;
-    const int sirano = sepet().FieldByName(QStringLiteral("SIRANO")).AsInteger();
+    const int sirano = sepet_->FieldByName(QStringLiteral("SIRANO")).AsInteger();
     if (cxGrid2_->focusedColumn() != secSutunu_) {
-        ana_.SepetSatiriDuzenle(sirano);
+        IslemCagir(CaprazIslem::SepetSatiriDuzenle, ana_, sirano);
         return;
     }
-    TField sec = sepet().FieldByName(QStringLiteral("SEC"));
+    TField sec = sepet_->FieldByName(QStringLiteral("SEC"));
     const int yeni = SepetSatiri::YeniSecim(sec.AsInteger());
-    sepet().Edit();
+    sepet_->Edit();
     sec.SetAsInteger(yeni);
-    sepet().Post();
+    sepet_->Post();
     SepetSecimKaydet(sirano, yeni);
     SepetToplamHesapla();
 }
 
 void TSepetSayfasi::HepsiniIsaretle(int secim) {
-    TClientDataSet& t = sepet();
+    TClientDataSet& t = *sepet_;
     if (KayitVarmi(t)) {
         TField sec = t.FieldByName(QStringLiteral("SEC"));
         TField sirano = t.FieldByName(QStringLiteral("SIRANO"));
@@ -530,82 +452,62 @@ void TSepetSayfasi::HepsiniIsaretle(int secim) {
 }
 
 bool TSepetSayfasi::SepetSecimKaydet(int sirano, int secim) {
-    std::unique_ptr<TSQLConnection> klon = ana_.bagc().Clone();
-    if (!BaglantiKontrol(*klon, true))
-        return false;
     try {
-        TServerMethods1Client vekil(*klon);
-        vekil.SepetSecimGuncelle(sirano, secim);
+        return UzakCagir(*ana_.bagc().Clone(), BaglantiAcilisi::Mesajli,
+                         [&](TServerMethods1Client& vekil) { vekil.SepetSecimGuncelle(sirano, secim); });
     } catch (const std::exception&) {
         // The server keeps the old flag; the next reload shows it again.
         return false;
     }
-    klon->Close();
-    return true;
 }
 
 void TSepetSayfasi::SatrSil1Click() {
     if (!OdaktakiSatiraGit())
         return;
-    const int sirano = sepet().FieldByName(QStringLiteral("SIRANO")).AsInteger();
-    const QString not_ = SepetSatiri::SilmeNotu(sepet().FieldByName(QStringLiteral("BARKOD")).AsString(),
-                                                sepet().FieldByName(QStringLiteral("STOKADI")).AsString());
+    const int sirano = sepet_->FieldByName(QStringLiteral("SIRANO")).AsInteger();
+    const QString not_ = SepetSatiri::SilmeNotu(sepet_->FieldByName(QStringLiteral("BARKOD")).AsString(),
+                                                sepet_->FieldByName(QStringLiteral("STOKADI")).AsString());
     if (MesajSor(QStringLiteral("Satırı silmek istiyor musunuz "), TMsgDlgType::mtConfirmation, mbYesNo,
                  TMsgDlgBtn::mbNo) != TMsgDlgBtn::mbYes)
         return;
-    if (!BaglantiKontrol(ana_.bagc(), true))
+    if (!UzakCagir(ana_.bagc(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
+            vekil.SepetSatirSil(ana_.sbilgi().Kopya(), sirano, not_);
+        }))
         return;
-    {
-        TServerMethods1Client vekil(ana_.bagc());
-        vekil.SepetSatirSil(ana_.sbilgi().Kopya(), sirano, not_);
-    }
-    ana_.bagc().Close();
     SepetYenile();
     MesajSor(QStringLiteral("Satır silindi !"), TMsgDlgType::mtInformation, mbOKOnly, TMsgDlgBtn::mbOK);
 }
 
 void TSepetSayfasi::HepsiniSil1Click() {
-    if (!KayitVarmi(sepet()))
+    if (!KayitVarmi(*sepet_))
         return;
     if (MesajSor(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz "), TMsgDlgType::mtConfirmation, mbYesNo,
                  TMsgDlgBtn::mbNo) != TMsgDlgBtn::mbYes)
         return;
     auto kopya = ana_.sbilgi().Kopya();
-    if (!BaglantiKontrol(ana_.bagc(), true))
+    if (!UzakCagir(ana_.bagc(), BaglantiAcilisi::Mesajli,
+                   [&](TServerMethods1Client& vekil) { vekil.SepetHepsiniSil(std::move(kopya)); }))
         return;
-    {
-        TServerMethods1Client vekil(ana_.bagc());
-        vekil.SepetHepsiniSil(std::move(kopya));
-        MesajSor(QStringLiteral("Sepet Silindi !"), TMsgDlgType::mtInformation, mbOKOnly, TMsgDlgBtn::mbOK);
-    }
-    ana_.bagc().Close();
+    MesajSor(QStringLiteral("Sepet Silindi !"), TMsgDlgType::mtInformation, mbOKOnly, TMsgDlgBtn::mbOK);
     SepetYenile();
 }
 
 // ---- Order submission ----
 
 void TSepetSayfasi::TeslimKargoDoldur() {
-    std::unique_ptr<TSQLConnection> klon = ana_.bagc().Clone();
-    if (!BaglantiKontrol(*klon, true))
-        return;
-    {
-        TServerMethods1Client vekil(*klon);
-        TDBXReader& r = vekil.TeslimVer();
+    UzakCagir(*ana_.bagc().Clone(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
+        TDBXReader& teslim = vekil.TeslimVer();
         teslimbox_->Clear();
-        while (r.Next())
-            teslimbox_->Add(r.Value(1).toString(), r.Value(0).toInt());
+        while (teslim.Next())
+            teslimbox_->Add(teslim.Value(1).toString(), teslim.Value(0).toInt());
         // The second delivery state is the usual one; with a single state that one.
         if (teslimbox_->Count() > 0)
             teslimbox_->SetItemIndex(qMin(1, teslimbox_->Count() - 1));
-    }
-    {
-        TServerMethods1Client vekil(*klon);
-        TDBXReader& r = vekil.KargoVer();
+        TDBXReader& kargo = vekil.KargoVer();
         boxkargo_->Clear();
-        while (r.Next())
-            boxkargo_->Add(r.Value(1).toString(), r.Value(0).toInt());
-    }
-    klon->Close();
+        while (kargo.Next())
+            boxkargo_->Add(kargo.Value(1).toString(), kargo.Value(0).toInt());
+    });
 }
 
 void TSepetSayfasi::boxkargoClick() {
@@ -616,17 +518,13 @@ void TSepetSayfasi::boxkargoClick() {
 }
 
 void TSepetSayfasi::KargolarDoldur(int gn) {
-    if (!BaglantiKontrol(ana_.bagc(), true))
+    if (!UzakCagir(ana_.bagc(), BaglantiAcilisi::Mesajli,
+                   [&](TServerMethods1Client& vekil) { kargo_->CopyFromReader(std::move(vekil.KargolarVer(gn).Veri())); }))
         return;
-    {
-        TServerMethods1Client vekil(ana_.bagc());
-        kargo().CopyFromReader(std::move(vekil.KargolarVer(gn).Veri()));
-        ana_.bagc().Close();
-    }
     kargocombo_->clear();
     kargocombo_->addItem(QStringLiteral(" "));
-    if (KayitVarmi(kargo())) {
-        const TTableData& veri = kargo().Data();
+    if (KayitVarmi(*kargo_)) {
+        const TTableData& veri = kargo_->Data();
         const int adi = veri.FieldIndex(u"ADI");
         for (int r = 0; adi >= 0 && r < veri.RowCount(); ++r)
             kargocombo_->addItem(veri.AsString(r, adi));
@@ -640,9 +538,9 @@ void TSepetSayfasi::KargolarDoldur(int gn) {
 
 void TSepetSayfasi::kargocomboChange() {
     try {
-        kargo().First();
-        if (KayitVarmi(kargo()) && kargo().Locate(QStringLiteral("ADI"), kargocombo_->currentText()))
-            uyarikargo_->setText(kargo().FieldByName(QStringLiteral("UYARI")).AsString());
+        kargo_->First();
+        if (KayitVarmi(*kargo_) && kargo_->Locate(QStringLiteral("ADI"), kargocombo_->currentText()))
+            uyarikargo_->setText(kargo_->FieldByName(QStringLiteral("UYARI")).AsString());
         else
             uyarikargo_->clear();
     } catch (const std::exception&) {
@@ -652,7 +550,7 @@ void TSepetSayfasi::kargocomboChange() {
 
 void TSepetSayfasi::Button1Click() {
     GonderKontrolu kontrol;
-    kontrol.secimVar = SecimVarmi(sepet());
+    kontrol.secimVar = SecimVarmi(*sepet_);
     kontrol.teslimIndex = teslimbox_->ItemIndex();
     kontrol.kargoTuruIndex = boxkargo_->ItemIndex();
     kontrol.kargoIndex = kargocombo_->currentIndex();
@@ -665,9 +563,9 @@ void TSepetSayfasi::Button1Click() {
     }
 
     // With two firms of the same name the first is taken.
-    kargo().First();
-    kargo().Locate(QStringLiteral("ADI"), kargocombo_->currentText());
-    const int kargoNo = kargo().FieldByName(QStringLiteral("SIRANO")).AsInteger();
+    kargo_->First();
+    kargo_->Locate(QStringLiteral("ADI"), kargocombo_->currentText());
+    const int kargoNo = kargo_->FieldByName(QStringLiteral("SIRANO")).AsInteger();
     const int teslim = teslimbox_->Nesne(kontrol.teslimIndex).toInt();
     const int kargoTuru = boxkargo_->Nesne(kontrol.kargoTuruIndex).toInt();
 
@@ -705,17 +603,13 @@ void TSepetSayfasi::Button1Click() {
 
 bool TSepetSayfasi::SiparisGonder(int kargoNo, int kargoTuru, int teslim) {
     auto kopya = ana_.sbilgi().Kopya();
-    if (!BaglantiKontrol(ana_.bagc(), true))
-        return false;
     // The memo's line breaks travel as the platform's memo text has them: CR LF.
     QString aciklama = aciklamagir_->toPlainText();
     aciklama.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     bool sonuc = false;
-    {
-        TServerMethods1Client vekil(ana_.bagc());
+    UzakCagir(ana_.bagc(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
         sonuc = vekil.SiparisKaydet(std::move(kopya), ana_.sbilgi().CARINO(), teslim, kargoTuru, aciklama,
                                     ana_.sbilgi().Sirano(), kargoNo);
-    }
-    ana_.bagc().Close();
+    });
     return sonuc;
 }

@@ -3,12 +3,6 @@
 
 #include <QPointer>
 
-#include <atomic>
-#include <memory>
-#include <thread>
-#include <vector>
-
-class AnaPencereArayuzu;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -26,17 +20,15 @@ class TRadioGroup;
 // The "Sepet" tab page: the basket grid with its popup menu, the selection buttons and the overdue
 // warning, the delivery / shipping / cargo choices, the message, the totals and "Gönder".
 //
-// The basket table `sepet` and the cargo-firm table `kargo` belong to the main window
-// (AnaPencereArayuzu::Tablo); the page installs SepetYenile and uses SepetSatiriDuzenle of the
-// window's cross-page operations. Everything runs on the interface thread except the overdue
-// warning, which has a thread of its own and only hands its text over.
+// The page owns the basket table `sepet` and the cargo-firm table `kargo`; it offers SepetYenile and
+// SepetTablosu to the other pages and opens a line through SepetSatiriDuzenle (CaprazIslemler.h).
+// Everything runs on the interface thread except the overdue warning, which has a thread of its
+// own and only hands its text over.
 class TSepetSayfasi : public SekmeSayfasi {
     Q_OBJECT
 public:
     TSepetSayfasi(AnaPencereArayuzu& ana, QWidget* ebeveyn);
     ~TSepetSayfasi() override;
-
-    void MusteriTipineUyarla(const MusteriTipiKurallari& kurallar) override;
 
     // Page shown: clear the warning, start it, reload the basket and the delivery/shipping choices.
     void ssepetShow();
@@ -89,11 +81,8 @@ public:
     QLabel* geneltoplaml() const { return geneltoplaml_; }
     QPushButton* Button1() const { return Button1_; }
     QPushButton* Button2() const { return Button2_; }
-    TClientDataSet& sepet() const;
-    TClientDataSet& kargo() const;
-
-    // Tests: the screen width SepetSutunAyarla compares with 1152 (0: the real screen).
-    void EkranGenisligiAyarla(int genislik) { ekranGenisligi_ = genislik; }
+    TClientDataSet& sepet() const { return *sepet_; }
+    TClientDataSet& kargo() const { return *kargo_; }
     // Tests: the confirmation dialog while it is open (else nullptr).
     TONAYSIP* AcikOnay() const { return onay_; }
 
@@ -102,7 +91,7 @@ signals:
     void UyariYazildi();
 
 protected:
-    void showEvent(QShowEvent* olay) override;
+    void Gosterildi() override;
 
 private:
     void gridKur();
@@ -111,10 +100,9 @@ private:
     // Moves `sepet` to the line focused in the grid (by SIRANO); false when no line is focused.
     bool OdaktakiSatiraGit();
     void HepsiniIsaretle(int secim);
-    int ekranGenisligi() const;
-    void uyariThreadleriniTopla(bool hepsi);
 
-    AnaPencereArayuzu& ana_;
+    TClientDataSet* sepet_;
+    TClientDataSet* kargo_;
     TGridView* cxGrid2_ = nullptr;
     TGridColumn* secSutunu_ = nullptr;
     QMenu* PopupMenu1_ = nullptr;
@@ -138,13 +126,6 @@ private:
     QPushButton* Button1_ = nullptr;
     QPushButton* Button2_ = nullptr;
     QPointer<TONAYSIP> onay_;
-    int ekranGenisligi_ = 0;
-
-    // The warning threads; each sets its flag when done. Only the newest one's text is shown.
-    struct UyariIsi {
-        std::thread is;
-        std::shared_ptr<std::atomic<bool>> bitti;
-    };
-    std::vector<UyariIsi> uyariIsleri_;
-    std::shared_ptr<std::atomic<int>> uyariKusagi_;
+    // Counts the warnings asked for: only the newest answer is shown.
+    int uyariKusagi_ = 0;
 };

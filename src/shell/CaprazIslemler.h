@@ -1,12 +1,54 @@
 #pragma once
-#include <functional>
+#include "Islem.h"
 
-// Operations that one page offers the others through the main window. The page that owns an
-// operation installs it when it is created (AnaPencereArayuzu::Islemler()); a call while none is
-// installed does nothing.
-struct CaprazIslemler {
-    std::function<void()> SepetYenile;                   // reload the basket and its totals
-    std::function<void(int stokno)> StokSatiriEkle;      // stock line dialog for a new basket line
-    std::function<void(int sirano)> SepetSatiriDuzenle;  // stock line dialog for a basket line
-    std::function<void(int stokno)> TumSiparisleriGoster;  // order movements of a stock
-};
+#include <QString>
+
+#include <optional>
+
+class AnaPencereArayuzu;
+class QWidget;
+class TClientDataSet;
+class TSQLConnection;
+class TSonucBilgisi;
+
+// Every operation that crosses a subsystem: what one page offers the others, the dialogs a
+// subsystem provides for the login and the menus, and the start-up steps of other subsystems.
+// Adding one is one line here and one IslemKur where it is implemented (IslemKaydi.h).
+namespace CaprazIslem {
+
+// ---- Offered by pages (installed with the page as owner) ----
+
+// Reloads the basket, its tab caption and its totals.
+inline constexpr Islem<void()> SepetYenile{"SepetYenile"};
+// The basket table (loaded once if it is not open yet), or none without a basket page.
+inline constexpr Islem<TClientDataSet*()> SepetTablosu{"SepetTablosu"};
+
+// ---- Dialogs of the subsystems (installed for the process by their registration) ----
+
+// The stock line dialog for the basket line `sirano` of the basket table.
+inline constexpr Islem<void(AnaPencereArayuzu&, int sirano)> SepetSatiriDuzenle{"SepetSatiriDuzenle"};
+// The order movements of one stock.
+inline constexpr Islem<void(AnaPencereArayuzu&, int stokno)> TumSiparisleriGoster{"TumSiparisleriGoster"};
+// The installer download, opened by the login when the server expects another client version.
+inline constexpr Islem<void(QWidget* sahip, TSQLConnection&, int version)> GuncellemeAc{"GuncellemeAc"};
+// The registration request window for an unregistered workstation (caption, address).
+inline constexpr Islem<void(QWidget* sahip, const QString& baslik, const QString& adres)> KayitIstegiAc{
+    "KayitIstegiAc"};
+// The customer selection of staff and representatives at login; false ends the process.
+inline constexpr Islem<bool(QWidget* sahip, TSQLConnection&, TSonucBilgisi&)> CariSecimiAc{"CariSecimiAc"};
+
+// ---- Main window: menu items, the "Başka Cari Seç" button, start-up steps ----
+
+inline constexpr Islem<void(AnaPencereArayuzu&)> MailGonder{"M1Click"};
+inline constexpr Islem<void(AnaPencereArayuzu&)> SifreDegistirmeIstegi{"N4Click"};
+inline constexpr Islem<void(AnaPencereArayuzu&)> Raporlar{"R1Click"};
+inline constexpr Islem<void(AnaPencereArayuzu&)> BaskaCariSec{"musteritusClick"};
+// Start-up steps on the start-up worker: each opens its own connection and hands every visible
+// change to the interface thread.
+inline constexpr Islem<void(AnaPencereArayuzu&)> BannerREsimAl{"BannerREsimAl"};
+inline constexpr Islem<void(AnaPencereArayuzu&)> BannerREsimAlUst{"BannerREsimAlUst"};
+inline constexpr Islem<void(AnaPencereArayuzu&)> BannerREsimAlAlt{"BannerREsimAlAlt"};
+// On the interface thread when the start-up task has finished.
+inline constexpr Islem<void(AnaPencereArayuzu&)> AcilisReklamGoster{"AcilisReklamGoster"};
+
+} // namespace CaprazIslem

@@ -3,29 +3,38 @@
 #include <array>
 
 namespace {
-struct SayfaTanimi {
-    const char* ad;
-    const char* baslik;
-};
-constexpr std::array<SayfaTanimi, kSayfaSayisi> kSayfalar{{
-    {"sstoklistesi", "Stok Listesi"},
-    {"ssepet", "Sepet"},
-    {"sonceki", "Önceki Siparişler"},
-    {"sccariekstre", "Cari Ekstre"},
-    {"syeniler", "Yeni Stoklar"},
-    {"skampanyali", "Kampanyalı Stoklar"},
-    {"sTabSheetduyuru", "Duyurular"},
-    {"sTabbakiyeler", "Bakiyeler"},
-    {"ss", "Sanal Pos"},
-    {"tabdosyalar", "Dosyalar"},
+constexpr std::array<SekmeTanimi, kSayfaSayisi> kSekmeler{{
+    {Sayfa::sstoklistesi, "sstoklistesi", "Stok Listesi", "Stok Listesi", "stok", "gifstokara"},
+    {Sayfa::ssepet, "ssepet", "Sepet", "Sepet", "sepet", nullptr},
+    {Sayfa::sonceki, "sonceki", "Önceki Siparişler", "Önceki Siparişler", "onceki", "gifoncekiler"},
+    {Sayfa::sccariekstre, "sccariekstre", "Cari Ekstre", "Cari Ekstre", "ekstre", "gifekstre"},
+    {Sayfa::syeniler, "syeniler", "Yeni Stoklar", "Yeni Stoklar", "yeni", "gifyeniler"},
+    {Sayfa::skampanyali, "skampanyali", "Kampanyalı Stoklar", "Kampanyalı", "kampanya", "gifkampanyali"},
+    {Sayfa::sTabSheetduyuru, "sTabSheetduyuru", "Duyurular", "Duyurular", "duyuru", "gifduyuru"},
+    {Sayfa::sTabbakiyeler, "sTabbakiyeler", "Bakiyeler", "Bakiyeler", "bakiye", nullptr},
+    {Sayfa::ss, "ss", "Sanal Pos", "Sanal Pos", "sanalpos", nullptr},
+    {Sayfa::tabdosyalar, "tabdosyalar", "Dosyalar", "Dosyalar", "dosya", "gifdosyalar"},
 }};
-constexpr std::array<const char*, kGostergeSayisi> kGostergeler{
-    "gifstokara", "gifyeniler", "gifkampanyali", "gifduyuru", "gifoncekiler", "gifdosyalar", "gifekstre"};
-constexpr std::array<const char*, kAnaTabloSayisi> kTablolar{
-    "stok", "sepet", "kargo", "ONCEKILER", "EKSTRE", "YENILER", "kampstok", "dosyatable"};
+
+constexpr bool siraliMi() {
+    for (std::size_t i = 0; i < kSekmeler.size(); ++i)
+        if (static_cast<std::size_t>(kSekmeler[i].sayfa) != i)
+            return false;
+    return true;
+}
+static_assert(siraliMi(), "the table lists the pages in the order of Sayfa");
 } // namespace
 
-QString SayfaAdi(Sayfa s) { return QString::fromLatin1(kSayfalar[static_cast<std::size_t>(s)].ad); }
-QString SayfaBasligi(Sayfa s) { return QString::fromUtf8(kSayfalar[static_cast<std::size_t>(s)].baslik); }
-QString GostergeAdi(Gosterge g) { return QString::fromLatin1(kGostergeler[static_cast<std::size_t>(g)]); }
-QString AnaTabloAdi(AnaTablo t) { return QString::fromLatin1(kTablolar[static_cast<std::size_t>(t)]); }
+const SekmeTanimi& SekmeTanimiAl(Sayfa s) { return kSekmeler[static_cast<std::size_t>(s)]; }
+
+QString SayfaAdi(Sayfa s) { return QString::fromLatin1(SekmeTanimiAl(s).ad); }
+QString SayfaBasligi(Sayfa s) { return QString::fromUtf8(SekmeTanimiAl(s).baslik); }
+
+QString SayacliBaslik(Sayfa s, const QString& sayi) {
+    return sayi + QLatin1Char('=') + QString::fromUtf8(SekmeTanimiAl(s).sayacBasligi);
+}
+QString SayacliBaslik(Sayfa s, int sayi) { return SayacliBaslik(s, QString::number(sayi)); }
+
+QString SayfaSimgesi(Sayfa s) {
+    return QStringLiteral(":/simgeler/sekme_%1.svg").arg(QString::fromLatin1(SekmeTanimiAl(s).simge));
+}

@@ -1,20 +1,22 @@
 #include "TForm1.h"
 
-#include "AnaPencereKancalari.h"
 #include "ArkaPlandaCalistir.h"
 #include "BaglantiKontrol.h"
 #include "BuyukHarfDogrulayici.h"
+#include "CaprazIslemler.h"
 #include "DurumSimgeleri.h"
 #include "FormatFloat.h"
 #include "IsIstasyonuKimligi.h"
+#include "IslemKaydi.h"
 #include "MesajSor.h"
+#include "SayfaKaydi.h"
 #include "SekmeSayfasi.h"
 #include "SurecBitir.h"
-#include "TClientDataSet.h"
 #include "TKayanYazi.h"
 #include "TMesgulGostergesi.h"
 #include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
+#include "UzakCagri.h"
 #include "TSonucBilgisi.h"
 #include "TUygulama.h"
 #include "Tgirisform.h"
@@ -39,24 +41,12 @@
 #include <exception>
 
 namespace {
-// One step's own connection: a clone, closed and freed when the step ends.
-struct AdimBaglantisi {
-    explicit AdimBaglantisi(const TSQLConnection& sablon) : c(sablon.Clone()) {}
-    ~AdimBaglantisi() { c->Close(); }
-    std::unique_ptr<TSQLConnection> c;
-};
-
 QLabel* etiket(QWidget* ebeveyn, const char* ad, const QString& metin = {}) {
     auto* l = new QLabel(metin, ebeveyn);
     l->setObjectName(QString::fromLatin1(ad));
     return l;
 }
 
-QString sekmeSimgesi(Sayfa s) {
-    static const char* const adlar[kSayfaSayisi] = {"stok", "sepet", "onceki", "ekstre", "yeni",
-                                                    "kampanya", "duyuru", "bakiye", "sanalpos", "dosya"};
-    return QStringLiteral(":/simgeler/sekme_%1.svg").arg(QString::fromLatin1(adlar[static_cast<int>(s)]));
-}
 } // namespace
 
 TForm1::TForm1(QWidget* ebeveyn) : QMainWindow(ebeveyn) {
@@ -67,11 +57,6 @@ TForm1::TForm1(QWidget* ebeveyn) : QMainWindow(ebeveyn) {
     f.setPointSize(9);
     f.setBold(true);
     setFont(f);
-
-    for (int i = 0; i < kAnaTabloSayisi; ++i) {
-        tablolar_[static_cast<std::size_t>(i)] = new TClientDataSet(this);
-        tablolar_[static_cast<std::size_t>(i)]->setObjectName(AnaTabloAdi(static_cast<AnaTablo>(i)));
-    }
 
     auto* govde = new QWidget(this);
     govde->setObjectName(QStringLiteral("govde"));
@@ -201,17 +186,17 @@ QWidget* TForm1::aramaPaneliKur() {
     musteritus_->setFixedHeight(36);
     musteritus_->setCursor(Qt::PointingHandCursor);
     musteritus_->hide();
-    musteritus_->setEnabled(static_cast<bool>(AnaPencereKancalari::Al().musteritusClick));
-    connect(musteritus_, &QPushButton::clicked, this, [this] {
-        if (const auto& k = AnaPencereKancalari::Al().musteritusClick)
-            k(*this);
-    });
+    musteritus_->setEnabled(IslemVar(CaprazIslem::BaskaCariSec));
+    connect(musteritus_, &QPushButton::clicked, this, [this] { IslemCagir(CaprazIslem::BaskaCariSec, *this); });
     yatay->addWidget(musteritus_);
 
     yatay->addSpacing(10);
-    for (int i = 0; i < kGostergeSayisi; ++i) {
+    for (int i = 0; i < kSayfaSayisi; ++i) {
+        const char* ad = SekmeTanimiAl(static_cast<Sayfa>(i)).gosterge;
+        if (!ad)
+            continue;
         auto* g = new TMesgulGostergesi(Panel2, 24);
-        g->setObjectName(GostergeAdi(static_cast<Gosterge>(i)));
+        g->setObjectName(QString::fromLatin1(ad));
         gostergeler_[static_cast<std::size_t>(i)] = g;
         yatay->addWidget(g);
     }
@@ -227,24 +212,7 @@ QWidget* TForm1::sayfalariKur() {
     sPageControl1_->tabBar()->setElideMode(Qt::ElideNone);
     sPageControl1_->tabBar()->setExpanding(false);
     sPageControl1_->tabBar()->setDrawBase(true);
-    const auto& kancalar = AnaPencereKancalari::Al();
-    for (int i = 0; i < kSayfaSayisi; ++i) {
-        const auto s = static_cast<Sayfa>(i);
-        auto* sekme = new QWidget(sPageControl1_);
-        sekme->setObjectName(SayfaAdi(s));
-        auto* yerlesim = new QVBoxLayout(sekme);
-        yerlesim->setContentsMargins(0, 0, 0, 0);
-        yerlesim->setSpacing(0);
-        sekmeler_[static_cast<std::size_t>(i)] = sekme;
-        if (const auto& kurucu = kancalar.sayfalar[static_cast<std::size_t>(i)]) {
-            SekmeSayfasi* sayfa = kurucu(*this, sekme);
-            if (sayfa) {
-                yerlesim->addWidget(sayfa);
-                sayfalar_[static_cast<std::size_t>(i)] = sayfa;
-            }
-        }
-        sPageControl1_->addTab(sekme, QIcon(sekmeSimgesi(s)), SayfaBasligi(s));
-    }
+    sayfalar_ = SayfaKaydi::SekmeleriKur(*this, sPageControl1_);
     sPageControl1_->setCurrentIndex(0);
     return sPageControl1_;
 }
@@ -318,16 +286,13 @@ void TForm1::menuKur() {
     };
     const auto ayrac = [&](const char* ad) { Genelmenu_->addSeparator()->setObjectName(QString::fromLatin1(ad)); };
     // An item whose dialog is not part of this build is greyed out rather than doing nothing.
-    const auto bagla = [this](QAction* a, AnaPencereKancalari::Islem AnaPencereKancalari::*uye) {
-        a->setEnabled(static_cast<bool>(AnaPencereKancalari::Al().*uye));
-        connect(a, &QAction::triggered, this, [this, uye] {
-            if (const auto& k = AnaPencereKancalari::Al().*uye)
-                k(*this);
-        });
+    const auto bagla = [this](QAction* a, const Islem<void(AnaPencereArayuzu&)>& islem) {
+        a->setEnabled(IslemVar(islem));
+        connect(a, &QAction::triggered, this, [this, &islem] { IslemCagir(islem, *this); });
     };
-    bagla(oge("M1", QStringLiteral("Mail Gönder"), "mail"), &AnaPencereKancalari::M1Click);
+    bagla(oge("M1", QStringLiteral("Mail Gönder"), "mail"), CaprazIslem::MailGonder);
     ayrac("N8");
-    bagla(oge("N4", QStringLiteral("Şifre Değiştirme İsteği"), "sifre"), &AnaPencereKancalari::N4Click);
+    bagla(oge("N4", QStringLiteral("Şifre Değiştirme İsteği"), "sifre"), CaprazIslem::SifreDegistirmeIstegi);
     ayrac("N3");
     WebSitesi1_ = oge("WebSitesi1", QString(), "web");
     connect(WebSitesi1_, &QAction::triggered, this, &TForm1::WebSitesi1Click);
@@ -336,7 +301,7 @@ void TForm1::menuKur() {
     ayrac("N10");
     R1_ = oge("R1", QStringLiteral("Raporlar"), "rapor");
     R1_->setVisible(false);
-    bagla(R1_, &AnaPencereKancalari::R1Click);
+    bagla(R1_, CaprazIslem::Raporlar);
     Button3_->setMenu(Genelmenu_);
     connect(Button3_, &QToolButton::clicked, Button3_, &QToolButton::showMenu);
 }
@@ -344,7 +309,7 @@ void TForm1::menuKur() {
 bool TForm1::FormCreate() {
     const UcNoktaAyarlari& uc = UcNoktaAyarlari::Al();
     _acilisadet = 0;
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Telmira Otomotiv B2B"));
+    // The application title is no display name: Qt would append it to every window title.
     setWindowTitle(QStringLiteral("Telmira Otomotiv B2B Programı"));
     MesajYaziBoyutuAyarla(15);
 
@@ -406,37 +371,36 @@ void TForm1::BaslangicYukle() {
     // Everything the worker needs from the window is taken here, on the interface thread.
     std::shared_ptr<TSQLConnection> sablon(bagc_->Clone());
     std::shared_ptr<TSonucBilgisi> bilgi(sbilgi_->Kopya());
-    auto hata = std::make_shared<std::exception_ptr>();
-    const AnaPencereKancalari kancalar = AnaPencereKancalari::Al();
+    const IslemKaydi& islemler = IslemKaydi::Al();
+    const std::array<std::function<void(AnaPencereArayuzu&)>, 3> bannerlar{
+        islemler.Uygulama(CaprazIslem::BannerREsimAl), islemler.Uygulama(CaprazIslem::BannerREsimAlUst),
+        islemler.Uygulama(CaprazIslem::BannerREsimAlAlt)};
     baslangicSuruyor_ = true;
-    ArkaPlandaCalistir(
+    ArkaPlandaCalistir<bool>(
         this,
-        [this, sablon, bilgi, hata, kancalar] {
-            try {
-                ArayuzdeCalistir([this] { AnaBilgiAl(); });
-                KayanYaziAl(*sablon);
-                for (const auto& adim : {kancalar.BannerREsimAl, kancalar.BannerREsimAlUst, kancalar.BannerREsimAlAlt}) {
-                    try {
-                        if (adim)
-                            adim(*this);
-                    } catch (const std::exception&) {
-                        // A banner is decoration: its failure is swallowed and the next step runs.
-                    }
+        [this, sablon, bilgi, bannerlar] {
+            ArayuzdeCalistir([this] { AnaBilgiAl(); });
+            KayanYaziAl(*sablon);
+            for (const auto& adim : bannerlar) {
+                try {
+                    if (adim)
+                        adim(*this);
+                } catch (const std::exception&) {
+                    // A banner is decoration: its failure is swallowed and the next step runs.
                 }
-                AcilisReklamAdetAl(*sablon);
-                BalonYaz(*sablon, *bilgi);
-                DepartmanDoldur(*sablon);
-            } catch (...) {
-                *hata = std::current_exception();
             }
+            AcilisReklamAdetAl(*sablon);
+            BalonYaz(*sablon, *bilgi);
+            DepartmanDoldur(*sablon);
+            return true;
         },
-        [this, hata] {
+        [this](ArkaPlanSonucu<bool>& sonuc) {
             baslangicSuruyor_ = false;
-            if (*hata) {
+            if (!sonuc.Basarili()) {
                 // An error ended the start-up task at its step: shown, the remaining steps and the
                 // opening advertisements are skipped.
                 try {
-                    std::rethrow_exception(*hata);
+                    sonuc.HatayiYinele();
                 } catch (...) {
                     TUygulama::HataGoster();
                 }
@@ -446,15 +410,11 @@ void TForm1::BaslangicYukle() {
         });
 }
 
-void TForm1::KayanYaziAl(TSQLConnection& sablon) {
-    AdimBaglantisi b(sablon);
-    if (!BaglantiKontrol(*b.c, true))
-        return;
+void TForm1::KayanYaziAl(const TSQLConnection& sablon) {
     QString metin;
-    {
-        TServerMethods1Client proxy(*b.c);
-        metin = proxy.KayanYaziGetir();
-    }
+    if (!UzakCagir(*sablon.Clone(), BaglantiAcilisi::Mesajli,
+                   [&](TServerMethods1Client& vekil) { metin = vekil.KayanYaziGetir(); }))
+        return;
     ArayuzdeCalistir([this, &metin] {
         kayanyazi_->Durdur();
         kayanyazi_->OgeleriTemizle();
@@ -464,64 +424,51 @@ void TForm1::KayanYaziAl(TSQLConnection& sablon) {
     });
 }
 
-void TForm1::AcilisReklamAdetAl(TSQLConnection& sablon) {
+void TForm1::AcilisReklamAdetAl(const TSQLConnection& sablon) {
     ArayuzdeCalistir([this] { _acilisadet = 0; });
-    AdimBaglantisi b(sablon);
-    if (!BaglantiKontrol(*b.c, true))
-        return;
+    int adet = 0;
     try {
-        TServerMethods1Client proxy(*b.c);
-        const int adet = proxy.AcilisReklamAdet();
-        ArayuzdeCalistir([this, adet] {
-            _acilisadet = adet;
-            SekmeBasligiYaz(Sayfa::sTabSheetduyuru, QString::number(adet) + QStringLiteral("=Duyurular"));
-        });
+        if (!UzakCagir(*sablon.Clone(), BaglantiAcilisi::Mesajli,
+                       [&](TServerMethods1Client& vekil) { adet = vekil.AcilisReklamAdet(); }))
+            return;
     } catch (const std::exception&) {
         // The count is optional: a failed call leaves 0 and the caption as it was.
-        ArayuzdeCalistir([this] { _acilisadet = 0; });
+        return;
     }
+    ArayuzdeCalistir([this, adet] {
+        _acilisadet = adet;
+        SekmeBasligiYaz(Sayfa::sTabSheetduyuru, SayacliBaslik(Sayfa::sTabSheetduyuru, adet));
+    });
 }
 
-void TForm1::BalonYaz(TSQLConnection& sablon, const TSonucBilgisi& bilgi) {
-    AdimBaglantisi b(sablon);
-    if (!BaglantiKontrol(*b.c, true))
-        return;
-    TServerMethods1Client proxy(*b.c);
-    TDBXReader& okuyucu = proxy.BalonGetir(bilgi.Kopya());
-    struct Balon {
-        Sayfa sayfa;
-        const char* baslik;
-    };
-    static const Balon balonlar[] = {{Sayfa::ssepet, "=Sepet"},
-                                     {Sayfa::syeniler, "=Yeni Stoklar"},
-                                     {Sayfa::skampanyali, "=Kampanyalı"},
-                                     {Sayfa::sTabSheetduyuru, "=Duyurular"},
-                                     {Sayfa::sTabbakiyeler, "=Bakiyeler"}};
-    while (okuyucu.Next()) {
-        QStringList basliklar;
-        // Columns are read by position; a shorter row writes only the captions it has.
-        const int sutun = qMin(okuyucu.ColumnCount(), 5);
-        for (int i = 0; i < sutun; ++i) {
-            const QVariant v = okuyucu.Value(i);
-            const QString sayi = i == 4 ? FloatToStr(v.toDouble(), QLocale()) : QString::number(v.toLongLong());
-            basliklar.append(sayi + QString::fromUtf8(balonlar[i].baslik));
+void TForm1::BalonYaz(const TSQLConnection& sablon, const TSonucBilgisi& bilgi) {
+    // The reminder counts in the order of the reader's columns.
+    static const Sayfa sayfalar[] = {Sayfa::ssepet, Sayfa::syeniler, Sayfa::skampanyali, Sayfa::sTabSheetduyuru,
+                                     Sayfa::sTabbakiyeler};
+    UzakCagir(*sablon.Clone(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
+        TDBXReader& okuyucu = vekil.BalonGetir(bilgi.Kopya());
+        while (okuyucu.Next()) {
+            QStringList basliklar;
+            // Columns are read by position; a shorter row writes only the captions it has.
+            const int sutun = qMin(okuyucu.ColumnCount(), 5);
+            for (int i = 0; i < sutun; ++i) {
+                const QVariant v = okuyucu.Value(i);
+                const QString sayi = i == 4 ? FloatToStr(v.toDouble(), QLocale()) : QString::number(v.toLongLong());
+                basliklar.append(SayacliBaslik(sayfalar[i], sayi));
+            }
+            ArayuzdeCalistir([this, &basliklar] {
+                for (int i = 0; i < basliklar.size(); ++i)
+                    SekmeBasligiYaz(sayfalar[i], basliklar[i]);
+            });
         }
-        ArayuzdeCalistir([this, &basliklar] {
-            for (int i = 0; i < basliklar.size(); ++i)
-                SekmeBasligiYaz(balonlar[i].sayfa, basliklar[i]);
-        });
-    }
+    });
 }
 
-void TForm1::DepartmanDoldur(TSQLConnection& sablon) {
-    AdimBaglantisi b(sablon);
-    if (!BaglantiKontrol(*b.c, true))
-        return;
+void TForm1::DepartmanDoldur(const TSQLConnection& sablon) {
     QString metin;
-    {
-        TServerMethods1Client proxy(*b.c);
-        metin = proxy.DepartmanlariVer();
-    }
+    if (!UzakCagir(*sablon.Clone(), BaglantiAcilisi::Mesajli,
+                   [&](TServerMethods1Client& vekil) { metin = vekil.DepartmanlariVer(); }))
+        return;
     const QStringList parcalar = metin.isEmpty() ? QStringList() : metin.split(u'|');
     ArayuzdeCalistir([this, &parcalar] {
         comdepartman_->clear();
@@ -535,8 +482,7 @@ void TForm1::AcilisReklamGoster() {
     // Only a positive count opens them; a server that answers a negative number offers none.
     if (_acilisadet <= 0)
         return;
-    if (const auto& k = AnaPencereKancalari::Al().AcilisReklamGoster)
-        k(*this);
+    IslemCagir(CaprazIslem::AcilisReklamGoster, *this);
 }
 
 void TForm1::G1Click() { close(); }
@@ -554,8 +500,6 @@ void TForm1::closeEvent(QCloseEvent* olay) {
                  TMsgDlgBtn::mbYes) == TMsgDlgBtn::mbYes)
         SurecBitir();
 }
-
-TClientDataSet& TForm1::Tablo(AnaTablo t) { return *tablolar_[static_cast<std::size_t>(t)]; }
 
 void TForm1::SayfaGoster(Sayfa s) {
     const int i = static_cast<int>(s);
@@ -577,23 +521,3 @@ QAbstractButton* TForm1::SpeedButton2() { return SpeedButton2_; }
 QAbstractButton* TForm1::SpeedButton1() { return SpeedButton1_; }
 
 void TForm1::AraBas() { SpeedButton2_->click(); }
-
-void TForm1::SepetYenile() {
-    if (islemler_.SepetYenile)
-        islemler_.SepetYenile();
-}
-
-void TForm1::StokSatiriEkle(int stokno) {
-    if (islemler_.StokSatiriEkle)
-        islemler_.StokSatiriEkle(stokno);
-}
-
-void TForm1::SepetSatiriDuzenle(int sirano) {
-    if (islemler_.SepetSatiriDuzenle)
-        islemler_.SepetSatiriDuzenle(sirano);
-}
-
-void TForm1::TumSiparisleriGoster(int stokno) {
-    if (islemler_.TumSiparisleriGoster)
-        islemler_.TumSiparisleriGoster(stokno);
-}

@@ -1,6 +1,5 @@
 #pragma once
 #include "AnaPencereArayuzu.h"
-#include "CaprazIslemler.h"
 #include "MusteriTipiKurallari.h"
 
 #include <QMainWindow>
@@ -51,7 +50,6 @@ public:
     TSonucBilgisi& sbilgi() override { return *sbilgi_; }
     TSQLConnection& bagc() override { return *bagc_; }
     const MusteriTipiKurallari& Kurallar() const override { return kurallar_; }
-    TClientDataSet& Tablo(AnaTablo t) override;
     void SayfaGoster(Sayfa s) override;
     Sayfa AktifSayfa() const override;
     QString SekmeBasligi(Sayfa s) const override;
@@ -60,20 +58,17 @@ public:
     QAbstractButton* SpeedButton2() override;
     QAbstractButton* SpeedButton1() override;
     QComboBox* comdepartman() override { return comdepartman_; }
-    TMesgulGostergesi* MesgulGostergesi(Gosterge g) override { return gostergeler_[static_cast<std::size_t>(g)]; }
+    TMesgulGostergesi* MesgulGostergesi(Sayfa s) override { return gostergeler_[static_cast<std::size_t>(s)]; }
     void AraBas() override;
     TKayanYazi* kayanyazi() override { return kayanyazi_; }
     QLabel* GifResim1() override { return GifResim1_; }
     int AcilisAdet() const override { return _acilisadet; }
     void AnaBilgiAl() override;
-    void SepetYenile() override;
-    void StokSatiriEkle(int stokno) override;
-    void SepetSatiriDuzenle(int sirano) override;
-    void TumSiparisleriGoster(int stokno) override;
-    CaprazIslemler& Islemler() override { return islemler_; }
 
     QTabWidget* sPageControl1() const { return sPageControl1_; }
-    QWidget* SekmeSayfasiAl(Sayfa s) const { return sekmeler_[static_cast<std::size_t>(s)]; }
+    QWidget* SekmeSayfasiAl(Sayfa s) const { return sPageControl1_->widget(static_cast<int>(s)); }
+    // The page built into a tab (nullptr for an empty tab).
+    SekmeSayfasi* Sayfasi(Sayfa s) const { return sayfalar_[static_cast<std::size_t>(s)]; }
     QMenu* Genelmenu() const { return Genelmenu_; }
 
 protected:
@@ -89,23 +84,20 @@ private:
     void menuKur();
 
     // Start-up steps (worker thread).
-    void KayanYaziAl(TSQLConnection& sablon);
-    void AcilisReklamAdetAl(TSQLConnection& sablon);
-    void BalonYaz(TSQLConnection& sablon, const TSonucBilgisi& bilgi);
-    void DepartmanDoldur(TSQLConnection& sablon);
+    void KayanYaziAl(const TSQLConnection& sablon);
+    void AcilisReklamAdetAl(const TSQLConnection& sablon);
+    void BalonYaz(const TSQLConnection& sablon, const TSonucBilgisi& bilgi);
+    void DepartmanDoldur(const TSQLConnection& sablon);
     void AcilisReklamGoster();
 
     std::unique_ptr<TSonucBilgisi> sbilgi_;
     std::unique_ptr<TSQLConnection> bagc_;
     MusteriTipiKurallari kurallar_;
-    CaprazIslemler islemler_;
     int _acilisadet = 0;
     bool baslangicSuruyor_ = false;
 
-    std::array<TClientDataSet*, kAnaTabloSayisi> tablolar_{};
-    std::array<QWidget*, kSayfaSayisi> sekmeler_{};
     std::array<SekmeSayfasi*, kSayfaSayisi> sayfalar_{};
-    std::array<TMesgulGostergesi*, kGostergeSayisi> gostergeler_{};
+    std::array<TMesgulGostergesi*, kSayfaSayisi> gostergeler_{};
 
     QWidget* Panel1_ = nullptr;
     QLabel* Image1_ = nullptr;

@@ -1,9 +1,7 @@
 #pragma once
+#include "ParaBicimi.h"
 
 class TClientDataSet;
-
-// The money display format of every grid that shows amounts.
-inline constexpr const char* kParaBicimi = "#,###,##0.00";
 
 // Gives every field of exactly the double kind (not currency/BCD, not integer) the money display
 // format; the separators are those of the user's locale. Other fields keep their format.

@@ -3,11 +3,10 @@
 #include "ArkaPlandaCalistir.h"
 #include "BaglantiKontrol.h"
 #include "BuyukHarfDogrulayici.h"
-#include "CariSecimiAc.h"
-#include "GuncellemeAc.h"
+#include "CaprazIslemler.h"
+#include "IslemKaydi.h"
 #include "HttpIstemci.h"
 #include "IsIstasyonuKimligi.h"
-#include "KayitIstegiAc.h"
 #include "Klasorler.h"
 #include "SurecBitir.h"
 #include "TIniFile.h"
@@ -20,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QThread>
+#include <QUrl>
 
 namespace {
 const QString kBolum = QStringLiteral("kullanici");
@@ -326,12 +327,21 @@ void Tgirisform::GirisHatasi(const QString& mesaj, TMsgDlgType tip) {
     adi->setFocus();
 }
 
-void Tgirisform::GuncellemeAc() { ::GuncellemeAc(this, *bagim, Bilgim->Version()); }
+// Until the self-update dialog is installed, the login goes on.
+void Tgirisform::GuncellemeAc() { IslemCagir(CaprazIslem::GuncellemeAc, this, *bagim, Bilgim->Version()); }
 
 void Tgirisform::KayitIstegiAc() {
-    ::KayitIstegiAc(this, QStringLiteral("Telmira Otomotiv B2B İstek Formu"),
-                    UcNoktaAyarlari::Al().kayitAdresi + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=") +
-                        idsi);
+    const QString baslik = QStringLiteral("Telmira Otomotiv B2B İstek Formu");
+    const QString adres =
+        UcNoktaAyarlari::Al().kayitAdresi + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=") + idsi;
+    // Until the requests subsystem installs its window, the desktop's browser opens the page.
+    if (IslemVar(CaprazIslem::KayitIstegiAc))
+        IslemCagir(CaprazIslem::KayitIstegiAc, this, baslik, adres);
+    else
+        QDesktopServices::openUrl(QUrl(adres));
 }
 
-bool Tgirisform::CariSecimiAc() { return ::CariSecimiAc(this, *bagim, *Bilgim); }
+// Until the customer selection is installed, the workstation's own customer stays.
+bool Tgirisform::CariSecimiAc() {
+    return !IslemVar(CaprazIslem::CariSecimiAc) || IslemCagir(CaprazIslem::CariSecimiAc, this, *bagim, *Bilgim);
+}

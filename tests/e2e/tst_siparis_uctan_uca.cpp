@@ -3,11 +3,9 @@
 // and keeps the other line in the basket.
 #include "BaglantiKontrol.h"
 #include "DemoHesaplar.h"
-#include "DemoServer.h"
-#include "KatalogKaydi.h"
+#include "DeneyOrtami.h"
 #include "MesajKaydedici.h"
 #include "SapphireKamri.h"
-#include "SiparisKaydi.h"
 #include "TClientDataSet.h"
 #include "TForm1.h"
 #include "TGridView.h"
@@ -20,7 +18,6 @@
 #include "TUygulama.h"
 #include "Tgirisform.h"
 #include "Tstokayarinti.h"
-#include "UcNoktaAyarlari.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -35,44 +32,12 @@
 
 #include <functional>
 
-namespace {
-// Runs `adim` on the next modal dialog of type T once it is open.
-template <typename T>
-void modaldaCalistir(std::function<void(T&)> adim, bool* calisti) {
-    QTimer::singleShot(0, [adim = std::move(adim), calisti] {
-        T* d = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((d = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr, 15000);
-        *calisti = true;
-        adim(*d);
-    });
-}
-} // namespace
 
 class SiparisUctanUcaTest : public QObject {
     Q_OBJECT
 
-    DemoServer sunucu;
-
 private slots:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        DemoServerOptions o;
-        o.catalogue = 600;
-        o.registerAnyWorkstation = true;
-        QVERIFY2(sunucu.start(o), qPrintable(sunucu.errorString()));
-        UcNoktaAyarlari u;
-        u.sunucuHost = QStringLiteral("127.0.0.1");
-        u.sunucuPort = QString::number(sunucu.port());
-        u.kayitAdresi = sunucu.baseUrl();
-        u.webSitesi = sunucu.baseUrl();
-        u.webSitesiBasligi = QStringLiteral("127.0.0.1");
-        u.ipServisi = sunucu.baseUrl() + QStringLiteral("ip");
-        UcNoktaAyarlari::Degistir(u);
-        BaglantiKontrolBeklemesiAyarla(5);
-        KatalogSayfalariniKaydet();
-        SiparisSayfalariniKaydet();
-    }
-    void cleanupTestCase() { sunucu.stop(); }
+    void initTestCase() { QVERIFY2(Deney::Baslat(), qPrintable(Deney::Sunucu().errorString())); }
 
     void aramadanSipariseKadar() {
         MesajKaydedici mesajlar;
@@ -80,7 +45,7 @@ private slots:
 
         // Sign in: an unknown workstation is registered as the demo dealer.
         bool girisAcildi = false;
-        modaldaCalistir<Tgirisform>([](Tgirisform& g) {
+        Deney::ModaldaCalistir<Tgirisform>([](Tgirisform& g) {
             g.adi->setText(QString::fromLatin1(demohesap::kYeniKullanici));
             g.sifre->setText(QString::fromLatin1(demohesap::kYeniSifre));
             g.Button1->click();
@@ -99,7 +64,7 @@ private slots:
         ana.araedit()->setText(QStringLiteral("fren"));
         QTest::keyClick(ana.araedit(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!stoklar->Araniyor(), 20000);
-        TClientDataSet& stok = ana.Tablo(AnaTablo::stok);
+        TClientDataSet& stok = stoklar->stok();
         QVERIFY(stok.RecordCount() >= 2);
         QList<int> stoknolar;
         for (int kayit : {0, 1}) {
@@ -107,11 +72,11 @@ private slots:
             stoknolar << stok.FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger();
             QVERIFY(stoklar->cxGrid1DBTableView1()->setFocusedRecord(kayit));
             bool acildi = false;
-            modaldaCalistir<Tstokayarinti>([](Tstokayarinti& d) { d.ParcaliTus1->click(); }, &acildi);
+            Deney::ModaldaCalistir<Tstokayarinti>([](Tstokayarinti& d) { d.ParcaliTus1->click(); }, &acildi);
             stoklar->cxGrid1DBTableView1DblClick();
             QVERIFY(acildi);
         }
-        QCOMPARE(sunucu.basketLines(demohesap::kYeniCarino).size(), 2);
+        QCOMPARE(Deney::Sunucu().basketLines(demohesap::kYeniCarino).size(), 2);
 
         // The basket page: tick the first part's line only.
         ana.SayfaGoster(Sayfa::ssepet);
@@ -141,7 +106,7 @@ private slots:
         }
         sepetSayfasi->aciklamagir()->setPlainText(QStringLiteral("Uçtan uca sipariş"));
         bool onaylandi = false;
-        modaldaCalistir<TONAYSIP>([](TONAYSIP& d) { d.Button1()->click(); }, &onaylandi);
+        Deney::ModaldaCalistir<TONAYSIP>([](TONAYSIP& d) { d.Button1()->click(); }, &onaylandi);
         sepetSayfasi->Button1()->click();
         QVERIFY(onaylandi);
         QCOMPARE(mesajlar.Metinler().last(), QStringLiteral("Siparişiniz Gönderildi !"));
@@ -159,7 +124,7 @@ private slots:
         QCOMPARE(satirlar.Value(0, satirlar.FieldIndex(QStringLiteral("STOKNO"))).toInt(), stoknolar[0]);
         ana.bagc().Close();
 
-        const auto kalan = sunucu.basketLines(demohesap::kYeniCarino);
+        const auto kalan = Deney::Sunucu().basketLines(demohesap::kYeniCarino);
         QCOMPARE(kalan.size(), 1);
         QCOMPARE(kalan.first().value(QStringLiteral("STOKNO")).toInt(), stoknolar[1]);
         QVERIFY(kalan.first().value(QStringLiteral("SIRANO")).toInt() != secilen);

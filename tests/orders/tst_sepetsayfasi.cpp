@@ -5,10 +5,13 @@
 #include "DemoDate.h"
 #include "DemoHesaplar.h"
 #include "DemoServer.h"
+#include "DeneyOrtami.h"
+#include "CaprazIslemler.h"
 #include "GridExport.h"
+#include "IslemKaydi.h"
+#include "IzgaraKiti.h"
 #include "MesajKaydedici.h"
 #include "MusteriTipiKurallari.h"
-#include "SahteAnaPencere.h"
 #include "SepetToplamlari.h"
 #include "TClientDataSet.h"
 #include "TGridColumn.h"
@@ -17,6 +20,7 @@
 #include "TRadioGroup.h"
 #include "TSepetSayfasi.h"
 #include "TServerMethods1Client.h"
+#include "TSonucBilgisi.h"
 #include "TUygulama.h"
 
 #include <QComboBox>
@@ -56,10 +60,13 @@ quint16 kapaliPort() {
 class SepetSayfasiTest : public QObject {
     Q_OBJECT
 
-    DemoServer sunucu;
-    std::unique_ptr<SahteAnaPencere> ana;
+    DemoServer& sunucu = Deney::Sunucu();
+    std::unique_ptr<TForm1> ana;
     TSepetSayfasi* sayfa = nullptr;
     std::unique_ptr<MesajKaydedici> mesajlar;
+    // The lines the stock line dialog was asked to open (its operation replaced by a recorder).
+    QList<int> duzenlenenler;
+    std::unique_ptr<QObject> kayitci;
 
     // Basket lines stored straight into the server's basket; returns their SIRANO in order.
     QList<int> satirlarKoy(const QList<Satir>& satirlar) {
@@ -83,9 +90,10 @@ class SepetSayfasiTest : public QObject {
         return {{"X1", "Filtre", 2, 100, sec}, {"B7", "Balata", 1, 250.5, sec}, {"A3", "Amortisör", 4, 80, sec}};
     }
 
+    // Brings the basket page to the front: its show event loads it.
     void goster() {
-        ana->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ana.get()));
+        ana->SayfaGoster(Sayfa::ssepet);
+        QVERIFY(sayfa->isVisible());
     }
 
     // The line of the basket table with that SIRANO, SEC read through the table.
@@ -137,33 +145,27 @@ class SepetSayfasiTest : public QObject {
 private slots:
     void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-        DemoServerOptions o;
-        o.catalogue = 300;
-        QVERIFY2(sunucu.start(o), qPrintable(sunucu.errorString()));
-        BaglantiKontrolBeklemesiAyarla(5);
+        QVERIFY2(Deney::Baslat(), qPrintable(sunucu.errorString()));
         TUygulama::BaglantiMesajiniBagla();
     }
-    void cleanupTestCase() { sunucu.stop(); }
 
     void init() {
         sunucu.query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {kHesap.carino});
         sunucu.clearFaults();
         sunucu.clearReceived();
         mesajlar = std::make_unique<MesajKaydedici>();
-        ana = std::make_unique<SahteAnaPencere>();
-        ana->bagc().Params["HostName"] = "127.0.0.1";
-        ana->bagc().Params["Port"] = QString::number(sunucu.port());
-        TSonucBilgisi& b = ana->sbilgi();
-        b.SetCARINO(kHesap.carino);
-        b.SetSirano(kHesap.sirano);
-        b.SetADI(QString::fromLatin1(kHesap.kullanici));
-        b.SetCariAdi(QStringLiteral("DEMO OTO YEDEK PARÇA"));
-        b.SetMusteriTipi(kHesap.musteriTipi);
-        sayfa = new TSepetSayfasi(*ana, ana.get());
-        ana->SayfaKoy(sayfa);
-        ana->resize(1400, 800);
+        ana = Deney::GirisliPencere(kHesap, 1400, 800);
+        ana->sbilgi().SetCariAdi(QStringLiteral("DEMO OTO YEDEK PARÇA"));
+        sayfa = qobject_cast<TSepetSayfasi*>(ana->Sayfasi(Sayfa::ssepet));
+        QVERIFY(sayfa);
+        duzenlenenler.clear();
+        kayitci = std::make_unique<QObject>();
+        IslemKur(CaprazIslem::SepetSatiriDuzenle, kayitci.get(),
+                 [this](AnaPencereArayuzu&, int sirano) { duzenlenenler.append(sirano); });
     }
     void cleanup() {
+        kayitci.reset();
+        IzgaraKiti::EkranGenisligiKaynagiAyarla({});
         ana.reset();
         sayfa = nullptr;
         mesajlar.reset();
@@ -181,7 +183,7 @@ private slots:
         QVERIFY(sayfa->Label6()->isHidden());
         QCOMPARE(ana->SekmeBasligi(Sayfa::ssepet), QStringLiteral("0=Sepet"));
         QVERIFY(mesajlar->Kayitlar().isEmpty());
-        QVERIFY(ana->Islemler().SepetYenile);
+        QVERIFY(IslemVar(CaprazIslem::SepetYenile));
     }
 
     void secimsizSatirlarSifirToplar() {
@@ -258,7 +260,7 @@ private slots:
         sayfa->SepetYenile();
         TGridView* g = sayfa->cxGrid2();
         g->resize(1730, 400);
-        sayfa->EkranGenisligiAyarla(ekran);
+        IzgaraKiti::EkranGenisligiKaynagiAyarla([ekran] { return ekran; });
         sayfa->SepetSutunAyarla();
         TGridColumn* aciklama = g->columnByField("STOKADI");
         if (ekran > 1152) {
@@ -274,7 +276,7 @@ private slots:
     void sifirAgirlikliSutunlar() {
         TGridView* g = sayfa->cxGrid2();
         g->resize(1730, 400);
-        sayfa->EkranGenisligiAyarla(1920);
+        IzgaraKiti::EkranGenisligiKaynagiAyarla([] { return 1920; });
         for (TGridColumn* c : g->visibleColumns())
             c->setWeight(0);
         QList<int> once;
@@ -395,7 +397,7 @@ private slots:
         QCOMPARE(sunucuSecimleri().value(no[1]), sonra);
         if (once == 1)
             QVERIFY(sayfa->aratoplaml()->text() != toplamOnce);
-        QVERIFY(ana->duzenlenenler.isEmpty());
+        QVERIFY(duzenlenenler.isEmpty());
     }
 
     void baskaHucreCiftTiklamaDuzenler() {
@@ -405,7 +407,7 @@ private slots:
         const QPoint p = hucre("STOKADI", 2).center();
         QTest::mouseClick(vp, Qt::LeftButton, {}, p);
         QTest::mouseDClick(vp, Qt::LeftButton, {}, p);
-        QCOMPARE(ana->duzenlenenler, QList<int>{no[2]});
+        QCOMPARE(duzenlenenler, QList<int>{no[2]});
         QCOMPARE(secDegeri(no[2]), 1);
         QCOMPARE(sunucu.callCount("SepetSecimGuncelle"), 0);
     }

@@ -5,6 +5,9 @@
 #include <QtTest>
 
 namespace {
+// Entries of a fake system root: a file with its content, or a bare folder when the content is null.
+using Makine = QList<QPair<QString, QByteArray>>;
+
 // A fake system root with the files the identity functions read.
 class SahteSistem {
 public:
@@ -21,6 +24,14 @@ public:
         if (seri)
             yaz("sys/block/" + ad + "/device/serial", *seri);
     }
+    void kur(const Makine& makine) {
+        for (const auto& [yol, icerik] : makine) {
+            if (icerik.isNull())
+                QDir().mkpath(dizin_.filePath(yol));
+            else
+                yaz(yol, icerik);
+        }
+    }
     KimlikKaynaklari kaynak() const {
         KimlikKaynaklari k;
         k.sistemKoku = dizin_.path();
@@ -31,6 +42,8 @@ private:
     QTemporaryDir dizin_;
 };
 } // namespace
+
+Q_DECLARE_METATYPE(Makine)
 
 class IdentityTest : public QObject {
     Q_OBJECT
@@ -150,7 +163,39 @@ private slots:
         QCOMPARE(ip.split('.').size(), 4);
     }
 
-    void sameMachineSameIdentity() { QCOMPARE(BilgisayarIdAl(), BilgisayarIdAl()); }
+    // One machine, written out twice with its entries made in opposite orders and asked more than
+    // once: always the same identity, and never an empty one when the machine has something to give.
+    void sameMachineSameIdentity_data() {
+        QTest::addColumn<Makine>("makine");
+        QTest::newRow("disk serial") << Makine{{"sys/block/sdb/device/serial", "SECOND-DISK"},
+                                               {"sys/block/sda/device/serial", " wd-wcc4n 77 \n"},
+                                               {"sys/block/loop0", {}},
+                                               {"sys/class/net/eth0/address", "52:54:00:12:34:56\n"}};
+        QTest::newRow("serial from udev") << Makine{{"sys/block/sda/device", {}},
+                                                    {"sys/block/sda/dev", "8:0\n"},
+                                                    {"run/udev/data/b8:0", "E:ID_SERIAL_SHORT=zx81serial\n"},
+                                                    {"sys/block/sdb/device/serial", "SECOND-DISK"}};
+        QTest::newRow("adapter address") << Makine{{"sys/block/sda/device", {}},
+                                                   {"sys/class/net/lo/address", "00:00:00:00:00:00\n"},
+                                                   {"sys/class/net/docker0/address", "02:42:ac:44:55:66\n"},
+                                                   {"sys/class/net/eth1/device", {}},
+                                                   {"sys/class/net/eth1/address", "52:54:00:00:00:02\n"},
+                                                   {"sys/class/net/eth0/device", {}},
+                                                   {"sys/class/net/eth0/address", "52:54:0a:bc:de:f1\n"}};
+    }
+    void sameMachineSameIdentity() {
+        QFETCH(Makine, makine);
+        SahteSistem ileri, geri;
+        ileri.kur(makine);
+        std::reverse(makine.begin(), makine.end());
+        geri.kur(makine);
+        const QString kimlik = BilgisayarIdAl(ileri.kaynak());
+        QVERIFY(!kimlik.isEmpty());
+        QCOMPARE(BilgisayarIdAl(ileri.kaynak()), kimlik);
+        QCOMPARE(BilgisayarIdAl(geri.kaynak()), kimlik);
+        // The running system may have nothing to give (a container), but it gives it consistently.
+        QCOMPARE(BilgisayarIdAl(), BilgisayarIdAl());
+    }
 };
 
 QTEST_GUILESS_MAIN(IdentityTest)

@@ -27,6 +27,7 @@ private slots:
     void stockSearchShape();
     void stockSearchFoldsTurkish();
     void stockPricesAreConsistent();
+    void priceWithFourDecimals();
     void pictures();
     void newAndCampaignLists();
 
@@ -246,6 +247,29 @@ void TstDemoBasket::stockPricesAreConsistent()
                                    {QStringLiteral("TLM"), DemoTestClient::record(kBayi4.carino, 4)}).result().at(0));
     for (int i = 0; i < four.rows(); ++i)
         QCOMPARE(four.value("K", i).toInt(), 0);
+}
+
+void TstDemoBasket::priceWithFourDecimals()
+{
+    // The first part without a campaign is listed at a price ending in ,3456; it reaches the client
+    // unrounded and comes back unrounded from the basket.
+    const QVariantMap s = server_.query(QStringLiteral("SELECT STOK_STOKNO,BARKOD FROM stok WHERE K=0 ORDER BY STOK_STOKNO"
+                                                       " LIMIT 1")).value(0);
+    const int stokno = s.value("STOK_STOKNO").toInt();
+    const DsTable t(http_->call(QStringLiteral("StokAraGetirOrvak"), {s.value("BARKOD").toString(),
+                                DemoTestClient::record(kBayi.carino, 3)}).result().at(0));
+    const int row = t.find(QStringLiteral("STOK_STOKNO"), stokno);
+    QVERIFY(row >= 0);
+    const double fiyat = t.number("FIYAT", row);
+    QCOMPARE(qRound64(fiyat * 10000) % 10000, 3456);
+    QCOMPARE(fiyat, t.number("LISTEFIYAT1", row));
+
+    const int carino = 1017;
+    clearBasket(carino);
+    QJsonArray p = addParams(carino, stokno, 1);
+    p[7] = fiyat;
+    QCOMPARE(http_->call(QStringLiteral("SepetEkle2"), p).result(), QJsonArray{1});
+    QCOMPARE(basket(carino).number("BIRIMFIYAT", 0), fiyat);
 }
 
 void TstDemoBasket::pictures()

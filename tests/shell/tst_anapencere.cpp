@@ -1,11 +1,12 @@
 // The main window: frame, customer-type rules, the login step, the start-up loads, the exit.
-#include "AnaPencereKancalari.h"
 #include "BaglantiKontrol.h"
 #include "CaprazIslemler.h"
+#include "IslemKaydi.h"
 #include "MesajKaydedici.h"
 #include "MusteriTipiKurallari.h"
 #include "SahteSunucu.h"
 #include "SapphireKamri.h"
+#include "SayfaKaydi.h"
 #include "SekmeSayfasi.h"
 #include "SurecBitir.h"
 #include "TClientDataSet.h"
@@ -32,7 +33,7 @@ namespace {
 // A page standing in for the subsystems' pages: it records what the window tells it.
 class KayitciSayfa : public SekmeSayfasi {
 public:
-    using SekmeSayfasi::SekmeSayfasi;
+    KayitciSayfa(AnaPencereArayuzu& ana, QWidget* ebeveyn) : SekmeSayfasi(Sayfa::ssepet, ana, ebeveyn) {}
     void MusteriTipineUyarla(const MusteriTipiKurallari& k) override { kurallar.append(k); }
     QList<MusteriTipiKurallari> kurallar;
 };
@@ -97,13 +98,12 @@ void TstAnaPencere::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     BaglantiKontrolBeklemesiAyarla(1);
     SurecBitirmeKancasiAyarla([this] { ++surecBitti_; });
-    auto& k = AnaPencereKancalari::Al();
-    k.sayfalar[static_cast<int>(Sayfa::ssepet)] = [](AnaPencereArayuzu&, QWidget* ebeveyn) {
-        sonSepetSayfasi = new KayitciSayfa(ebeveyn);
+    SayfaKaydi::Kaydet(Sayfa::ssepet, [](AnaPencereArayuzu& ana, QWidget* ebeveyn) -> SekmeSayfasi* {
+        sonSepetSayfasi = new KayitciSayfa(ana, ebeveyn);
         sonSepetSayfasi->setObjectName(QStringLiteral("sepetsayfasi"));
         return sonSepetSayfasi;
-    };
-    k.AcilisReklamGoster = [this](AnaPencereArayuzu&) { ++reklamGosterildi_; };
+    });
+    IslemKur(CaprazIslem::AcilisReklamGoster, nullptr, [this](AnaPencereArayuzu&) { ++reklamGosterildi_; });
 }
 
 void TstAnaPencere::init() {
@@ -192,13 +192,11 @@ void TstAnaPencere::genelMenu() {
 
 void TstAnaPencere::kurulmamisIslemlerSoluk() {
     // Items whose dialogs are not in the program are greyed out; an installed one works.
-    auto& k = AnaPencereKancalari::Al();
-    const AnaPencereKancalari onceki = k;
     int mail = 0;
-    k.M1Click = [&](AnaPencereArayuzu&) { ++mail; };
-    k.N4Click = nullptr;
-    k.R1Click = nullptr;
-    k.musteritusClick = nullptr;
+    QObject sahip;
+    IslemKur(CaprazIslem::MailGonder, &sahip, [&](AnaPencereArayuzu&) { ++mail; });
+    for (const auto* islem : {&CaprazIslem::SifreDegistirmeIstegi, &CaprazIslem::Raporlar, &CaprazIslem::BaskaCariSec})
+        IslemKaydi::Al().Kaldir(*islem);
     {
         TForm1 w;
         QAction* M1 = w.findChild<QAction*>(QStringLiteral("M1"));
@@ -210,7 +208,6 @@ void TstAnaPencere::kurulmamisIslemlerSoluk() {
         M1->trigger();
         QCOMPARE(mail, 1);
     }
-    k = onceki;
 }
 
 void TstAnaPencere::musteriTipi_data() {
@@ -259,17 +256,27 @@ void TstAnaPencere::baslikEtiketleri() {
 void TstAnaPencere::caprazIslemlerYonlendirilir() {
     TForm1 w;
     AnaPencereArayuzu& ana = w;
-    ana.SepetYenile();  // nothing installed yet: nothing happens
+    IslemKaydi::Al().Kaldir(CaprazIslem::SepetTablosu);
+    // Nothing installed: nothing happens and the result type's default comes back.
+    IslemCagir(CaprazIslem::SepetYenile);
+    QCOMPARE(IslemCagir(CaprazIslem::SepetTablosu), nullptr);
     QStringList cagrilar;
-    ana.Islemler().SepetYenile = [&] { cagrilar << QStringLiteral("yenile"); };
-    ana.Islemler().StokSatiriEkle = [&](int n) { cagrilar << QStringLiteral("ekle:%1").arg(n); };
-    ana.Islemler().SepetSatiriDuzenle = [&](int n) { cagrilar << QStringLiteral("duzenle:%1").arg(n); };
-    ana.Islemler().TumSiparisleriGoster = [&](int n) { cagrilar << QStringLiteral("tum:%1").arg(n); };
-    ana.SepetYenile();
-    ana.StokSatiriEkle(17);
-    ana.SepetSatiriDuzenle(4);
-    ana.TumSiparisleriGoster(9);
-    QCOMPARE(cagrilar, (QStringList{"yenile", "ekle:17", "duzenle:4", "tum:9"}));
+    {
+        QObject sayfa;
+        IslemKur(CaprazIslem::SepetYenile, &sayfa, [&] { cagrilar << QStringLiteral("yenile"); });
+        IslemKur(CaprazIslem::TumSiparisleriGoster, &sayfa,
+                 [&](AnaPencereArayuzu& a, int n) { cagrilar << QStringLiteral("tum:%1:%2").arg(n).arg(&a == &ana); });
+        IslemCagir(CaprazIslem::SepetYenile);
+        IslemCagir(CaprazIslem::TumSiparisleriGoster, ana, 9);
+        // Installing again replaces the implementation.
+        IslemKur(CaprazIslem::SepetYenile, &sayfa, [&] { cagrilar << QStringLiteral("yenile2"); });
+        IslemCagir(CaprazIslem::SepetYenile);
+    }
+    // The owner is gone: its operations are no longer called.
+    QVERIFY(!IslemVar(CaprazIslem::SepetYenile));
+    IslemCagir(CaprazIslem::SepetYenile);
+    IslemCagir(CaprazIslem::TumSiparisleriGoster, ana, 10);
+    QCOMPARE(cagrilar, (QStringList{"yenile", "tum:9:1", "yenile2"}));
     int aramalar = 0;
     QObject::connect(ana.SpeedButton2(), &QAbstractButton::clicked, [&] { ++aramalar; });
     ana.AraBas();

@@ -1,10 +1,9 @@
 // The login dialog against a small fake server: remembered credentials, Enter handling, the
 // decision in its order and every failure message.
 #include "BaglantiKontrol.h"
-#include "CariSecimiAc.h"
-#include "GuncellemeAc.h"
+#include "CaprazIslemler.h"
 #include "IsIstasyonuKimligi.h"
-#include "KayitIstegiAc.h"
+#include "IslemKaydi.h"
 #include "MesajKaydedici.h"
 #include "SahteSunucu.h"
 #include "SapphireKamri.h"
@@ -78,13 +77,13 @@ void TstGiris::initTestCase() {
         ++surecBitti_;
         olaylar_ << QStringLiteral("son");
     });
-    GuncellemeAcIsleviAyarla([this](QWidget*, TSQLConnection&, int surum) {
+    IslemKur(CaprazIslem::GuncellemeAc, this, [this](QWidget*, TSQLConnection&, int surum) {
         olaylar_ << QStringLiteral("guncelleme:%1").arg(surum);
     });
-    KayitIstegiAcIsleviAyarla([this](QWidget*, const QString& baslik, const QString& adres) {
+    IslemKur(CaprazIslem::KayitIstegiAc, this, [this](QWidget*, const QString& baslik, const QString& adres) {
         olaylar_ << QStringLiteral("kayit:") + baslik + u'|' + adres;
     });
-    CariSecimiAcIsleviAyarla([this](QWidget*, TSQLConnection&, TSonucBilgisi&) {
+    IslemKur(CaprazIslem::CariSecimiAc, this, [this](QWidget*, TSQLConnection&, TSonucBilgisi&) {
         olaylar_ << QStringLiteral("cari");
         return cariSecimiCevabi_;
     });

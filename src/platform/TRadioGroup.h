@@ -9,7 +9,8 @@ class QVBoxLayout;
 
 // A titled group of radio buttons filled at run time, one entry per item; each entry carries an
 // object (here the id the server gave the choice). ItemIndex is -1 while nothing is chosen;
-// Clear also clears the choice. Clicked() follows a click of the user (not SetItemIndex).
+// Clear also clears the choice. Clicked() follows a click of the user that changes the choice (not
+// SetItemIndex, not a click on the entry already chosen).
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
 public:
@@ -32,4 +33,5 @@ private:
     QButtonGroup* grup_;
     QList<QRadioButton*> dugmeler_;
     QList<QVariant> nesneler_;
+    int secim_ = -1;
 };

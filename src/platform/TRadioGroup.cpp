@@ -10,7 +10,14 @@ TRadioGroup::TRadioGroup(const QString& baslik, QWidget* ebeveyn)
     yerlesim_->setSpacing(2);
     yerlesim_->addStretch(1);
     grup_->setExclusive(true);
-    connect(grup_, &QButtonGroup::buttonClicked, this, [this] { emit Clicked(); });
+    // A click on the entry already chosen changes nothing and reports nothing.
+    connect(grup_, &QButtonGroup::buttonClicked, this, [this] {
+        const int i = ItemIndex();
+        if (i == secim_)
+            return;
+        secim_ = i;
+        emit Clicked();
+    });
 }
 
 void TRadioGroup::Clear() {
@@ -20,6 +27,7 @@ void TRadioGroup::Clear() {
     }
     dugmeler_.clear();
     nesneler_.clear();
+    secim_ = -1;
 }
 
 void TRadioGroup::Add(const QString& metin, const QVariant& nesne) {
@@ -46,8 +54,10 @@ int TRadioGroup::ItemIndex() const {
 void TRadioGroup::SetItemIndex(int i) {
     if (i >= 0 && i < dugmeler_.size()) {
         dugmeler_[i]->setChecked(true);
+        secim_ = i;
         return;
     }
+    secim_ = -1;
     // An exclusive group never unchecks its last button by itself.
     grup_->setExclusive(false);
     for (QRadioButton* d : dugmeler_)

@@ -8,7 +8,14 @@ class TParaAlani : public QLineEdit {
 public:
     explicit TParaAlani(QWidget* ebeveyn = nullptr);
 
-    // The value shown; after typing, the typed value (0 when the text is no number).
+    // The value given to DegerYaz, exactly as given (the display only shows two decimals of it); once
+    // the user has edited the text, or the text was replaced otherwise, the value of the text (0 when
+    // the text is no number).
     double Deger() const;
     void DegerYaz(double deger);
+
+private:
+    double deger_ = 0;
+    QString yazilanMetin_;
+    bool duzenlendi_ = false;
 };

@@ -1,19 +1,38 @@
-#include "KatalogIzgarasi.h"
+#include "IzgaraKiti.h"
 
 #include "DurumSimgeleri.h"
+#include "GridExport.h"
 #include "KatalogSimgeleri.h"
 #include "MusteriTipiKurallari.h"
 #include "TGridView.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 
-namespace KatalogIzgarasi {
+namespace IzgaraKiti {
+
+namespace {
+const char* const kGorunumOzelligi = "gorunumAdi";
+
+std::function<int()>& ekranKaynagi() {
+    static std::function<int()> kaynak;
+    return kaynak;
+}
+} // namespace
+
+void GorunumAdiAyarla(TGridView* g, const QString& ad) { g->setProperty(kGorunumOzelligi, ad); }
+
+QString GorunumAdi(const TGridView* g) {
+    const QVariant v = g->property(kGorunumOzelligi);
+    return v.isValid() ? v.toString() : g->objectName();
+}
 
 QColor cxStyle1() { return QColor(0xEF, 0xEF, 0xEF); }
 QColor cxStyle2() { return QColor(Qt::white); }
 
-void GorunumKur(TGridView* g, const QColor& cift, const QColor& tek) {
+void TemelGorunum(TGridView* g) {
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -23,6 +42,11 @@ void GorunumKur(TGridView* g, const QColor& cift, const QColor& tek) {
     g->setGroupingAllowed(false);
     g->setFooterVisible(true);
     g->setHeaderHeight(40);
+    g->setRowHeight(40);
+}
+
+void KatalogGorunumu(TGridView* g, const QColor& cift, const QColor& tek) {
+    TemelGorunum(g);
     g->setIndicatorWidth(5);
     g->setGridLineColor(QColor(0xD2, 0xE1, 0xF2));
     g->setHeaderColors(QColor(0x2E, 0x31, 0x92), Qt::white);
@@ -35,9 +59,11 @@ void GorunumKur(TGridView* g, const QColor& cift, const QColor& tek) {
 }
 
 void SutunlariEkle(TGridView* g, const std::vector<SutunTanimi>& sutunlar) {
+    const QString onek = GorunumAdi(g);
     for (const SutunTanimi& s : sutunlar) {
-        TGridColumn* c = g->addColumn(QString::fromLatin1(s.ad), QString::fromLatin1(s.alan),
-                                      QString::fromUtf8(s.baslik), s.agirlik);
+        const QString alan = QString::fromLatin1(s.alan);
+        const QString ad = s.ad ? QString::fromLatin1(s.ad) : onek + alan;
+        TGridColumn* c = g->addColumn(ad, alan, QString::fromUtf8(s.baslik), s.agirlik);
         c->setVisible(s.gorunur);
         c->setOffered(s.sunulur);
         c->setWrapText(s.sar);
@@ -64,6 +90,10 @@ void SutunlariEkle(TGridView* g, const std::vector<SutunTanimi>& sutunlar) {
             c->addIcon(0, QIcon(), QStringLiteral("Yok"));
             c->setAlignment(Qt::AlignCenter);
             break;
+        case HucreTuru::Onay:
+            c->setKind(TGridColumn::Kind::CheckBox);
+            c->setAlignment(Qt::AlignCenter);
+            break;
         case HucreTuru::Ozel:
             c->setKind(TGridColumn::Kind::Custom);
             break;
@@ -71,8 +101,8 @@ void SutunlariEkle(TGridView* g, const std::vector<SutunTanimi>& sutunlar) {
     }
 }
 
-void MusteriKurallariniUygula(TGridView* g, const QString& gorunum, const MusteriTipiKurallari& kurallar) {
-    for (const SutunKurali& k : kurallar.Gorunum(gorunum)) {
+void MusteriKurallariniUygula(TGridView* g, const MusteriTipiKurallari& kurallar) {
+    for (const SutunKurali& k : kurallar.Gorunum(GorunumAdi(g))) {
         if (TGridColumn* c = g->columnByField(k.alan)) {
             c->setVisible(k.gorunur);
             c->setOffered(k.gorunur);
@@ -80,4 +110,27 @@ void MusteriKurallariniUygula(TGridView* g, const QString& gorunum, const Muster
     }
 }
 
-} // namespace KatalogIzgarasi
+int EkranGenisligi(const QWidget* pencere) {
+    if (ekranKaynagi())
+        return ekranKaynagi()();
+    const QScreen* s = pencere ? pencere->screen() : nullptr;
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+void EkranGenisligiKaynagiAyarla(std::function<int()> kaynak) { ekranKaynagi() = std::move(kaynak); }
+
+void EkranaGoreSutunAyarla(TGridView* g) {
+    g->beginUpdate();
+    // Visible weights that add up to 0 leave the widths as they are (see GridWidths).
+    if (GenisYerlesim(EkranGenisligi(g)))
+        g->applyWeightedWidths(g->width());
+    else
+        g->bestFit();
+    g->endUpdate();
+}
+
+QString ExcelKaydet(const TGridView& g, QWidget* sahip) { return GridExport::ExcelKaydet(g, sahip); }
+
+} // namespace IzgaraKiti

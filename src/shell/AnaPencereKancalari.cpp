@@ -1,6 +1,0 @@
-#include "AnaPencereKancalari.h"
-
-AnaPencereKancalari& AnaPencereKancalari::Al() {
-    static AnaPencereKancalari k;
-    return k;
-}

@@ -1,0 +1,6 @@
+#include "IslemKaydi.h"
+
+IslemKaydi& IslemKaydi::Al() {
+    static IslemKaydi kayit;
+    return kayit;
+}

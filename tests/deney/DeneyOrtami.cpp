@@ -1,0 +1,77 @@
+#include "DeneyOrtami.h"
+
+#include "BaglantiKontrol.h"
+#include "EHata.h"
+#include "KatalogKaydi.h"
+#include "SiparisKaydi.h"
+#include "TClientDataSet.h"
+#include "TSQLConnection.h"
+#include "TSonucBilgisi.h"
+#include "UcNoktaAyarlari.h"
+
+namespace Deney {
+
+DemoServer& Sunucu() {
+    static DemoServer s;
+    return s;
+}
+
+bool Baslat() {
+    QStandardPaths::setTestModeEnabled(true);
+    BaglantiKontrolBeklemesiAyarla(10);
+    KatalogSayfalariniKaydet();
+    SiparisSayfalariniKaydet();
+    if (!Sunucu().isRunning()) {
+        DemoServerOptions o;
+        o.catalogue = 600;
+        o.registerAnyWorkstation = true;
+        if (!Sunucu().start(o))
+            return false;
+    }
+    UcNoktaAyarlari u;
+    u.sunucuHost = QStringLiteral("127.0.0.1");
+    u.sunucuPort = QString::number(Sunucu().port());
+    u.kayitAdresi = Sunucu().baseUrl();
+    u.webSitesi = Sunucu().baseUrl();
+    u.webSitesiBasligi = QStringLiteral("127.0.0.1");
+    u.ipServisi = Sunucu().baseUrl() + QStringLiteral("ip");
+    UcNoktaAyarlari::Degistir(u);
+    return true;
+}
+
+QVariantMap Stok(const QString& kosul) {
+    const auto satirlar = Sunucu().query(QStringLiteral("SELECT * FROM stok WHERE ") + kosul +
+                                         QStringLiteral(" ORDER BY STOK_STOKNO LIMIT 1"));
+    return satirlar.isEmpty() ? QVariantMap() : satirlar.first();
+}
+
+std::unique_ptr<TForm1> GirisliPencere(const demohesap::Hesap& h, int genislik, int yukseklik) {
+    Sunucu().clearFaults();
+    Sunucu().clearReceived();
+    auto ana = std::make_unique<TForm1>();
+    ana->bagc().Params[QStringLiteral("HostName")] = QStringLiteral("127.0.0.1");
+    ana->bagc().Params[QStringLiteral("Port")] = QString::number(Sunucu().port());
+    TSonucBilgisi& b = ana->sbilgi();
+    b.SetBILGISAYARID(QString::fromLatin1(h.bilgisayarId));
+    b.SetADI(QString::fromLatin1(h.kullanici));
+    b.SetSirano(h.sirano);
+    b.SetCARINO(h.carino);
+    b.SetMusteriTipi(h.musteriTipi);
+    b.SetAKTIF(h.aktif);
+    b.SetVersion(h.version);
+    ana->MusteriTipineUyarla(h.musteriTipi);
+    ana->resize(genislik, yukseklik);
+    ana->show();
+    if (!QTest::qWaitForWindowExposed(ana.get()))
+        qWarning("the test window was not exposed");
+    return ana;
+}
+
+TClientDataSet& Tablo(const QObject* kok, const QString& ad) {
+    auto* t = kok->findChild<TClientDataSet*>(ad);
+    if (!t)
+        throw EHata(QStringLiteral("no table ") + ad);
+    return *t;
+}
+
+} // namespace Deney
