@@ -13,14 +13,14 @@
 // afterwards), --port N (use a demo server already running on 127.0.0.1:N instead, e.g. when this
 // program runs under a profiler), --text TEXT (the search), --runs N, --pages N, --grid-only,
 // --frames DIR (writes every timed frame of the grid as PNG, to compare the look across a change).
-#include "AnaPencereArayuzu.h"
 #include "BaglantiKontrol.h"
 #include "DemoHesaplar.h"
 #include "DemoServer.h"
+#include "DeneyOrtami.h"
 #include "JsonYazici.h"
 #include "KatalogKaydi.h"
 #include "MesajKaydedici.h"
-#include "SahteAnaPencere.h"
+#include "SiparisKaydi.h"
 #include "TClientDataSet.h"
 #include "TClientTableModel.h"
 #include "TGridFilterProxy.h"
@@ -161,16 +161,20 @@ public:
     }
 };
 
-// The window with the stock list page, signed in as a dealer.
+// The GUI tests' main window, shown at 1280x720 and signed in as a dealer, talking to the server on
+// `port`.
 struct Host {
-    Host(quint16 port)
-        : window(port, demohesap::kBayi.musteriTipi, demohesap::kBayi.carino, demohesap::kBayi.sirano),
-          page(static_cast<TStokListesiSayfasi*>(window.SayfaAl(Sayfa::sstoklistesi))),
-          grid(page->cxGrid1DBTableView1()), stock(window.Tablo(AnaTablo::stok))
+    explicit Host(quint16 port)
+        : owned(Deney::GirisliPencere(demohesap::kBayi)), window(*owned),
+          page(qobject_cast<TStokListesiSayfasi*>(window.Sayfasi(Sayfa::sstoklistesi))),
+          grid(page->cxGrid1DBTableView1()), stock(page->stok())
     {
+        // The fixture points the window at its own server; an outside one (--port) replaces it.
+        window.bagc().Params[QStringLiteral("Port")] = QString::number(port);
     }
     MesajKaydedici messages;  // a failure shows as a recorded message, never as a modal box
-    SahteAnaPencere window;
+    std::unique_ptr<TForm1> owned;
+    TForm1& window;
     TStokListesiSayfasi* page;
     TGridView* grid;
     TClientDataSet& stock;
@@ -413,13 +417,18 @@ int main(int argc, char** argv)
     cli.addHelpOption();
     cli.process(app);
 
-    // The server: in-process on an ephemeral port, or one already running.
-    std::unique_ptr<DemoServer> server;
+    // The server: the fixture's, in-process on an ephemeral port, or one already running.
+    DemoServer* server = nullptr;
     quint16 port = 0;
     if (cli.isSet(portOpt)) {
         port = quint16(cli.value(portOpt).toUInt());
         std::printf("demo server: the one on port %u\n", unsigned(port));
+        // Deney::Baslat would start a server of its own next to it: only what it sets up besides.
+        BaglantiKontrolBeklemesiAyarla(10);
+        KatalogSayfalariniKaydet();
+        SiparisSayfalariniKaydet();
     } else {
+        server = &Deney::Sunucu();
         DemoServerOptions options;
         options.catalogue = kCatalogue;
         options.dataDir = cli.value(dataOpt);
@@ -428,14 +437,14 @@ int main(int argc, char** argv)
         const auto parts = [&] {
             return server->query(QStringLiteral("SELECT COUNT(*) AS n FROM stok")).value(0).value(QStringLiteral("n")).toInt();
         };
-        server = std::make_unique<DemoServer>();
         bool started = server->start(options);
         if (started && parts() != kCatalogue) {  // data of another size in that folder: seed afresh
             server->stop();
             options.reset = true;
             started = server->start(options);
         }
-        if (!started) {
+        // The fixture finds its server running and keeps it.
+        if (!started || !Deney::Baslat()) {
             std::printf("FAIL: demo server: %s\n", qPrintable(server->errorString()));
             return 1;
         }
@@ -446,11 +455,7 @@ int main(int argc, char** argv)
     const std::string baseUrl = "http://127.0.0.1:" + std::to_string(port) + "/";
     curl_global_init(CURL_GLOBAL_DEFAULT);
 
-    BaglantiKontrolBeklemesiAyarla(10);
-    KatalogSayfalariniKaydet();
     Host host(port);
-    host.window.resize(1280, 720);
-    host.window.show();
     if (!QTest::qWaitForWindowExposed(&host.window)) {
         std::printf("FAIL: the window was not shown\n");
         return 1;
@@ -458,14 +463,14 @@ int main(int argc, char** argv)
 
     bool ok = true;
     if (!cli.isSet(gridOnlyOpt))
-        ok = SearchBenchmark(host, cli.value(textOpt), std::max(1, cli.value(runsOpt).toInt()), baseUrl, server.get());
+        ok = SearchBenchmark(host, cli.value(textOpt), std::max(1, cli.value(runsOpt).toInt()), baseUrl, server);
     if (!LoadLargeTable(host))
         return 1;
     if (cli.isSet(framesOpt))
         QDir().mkpath(cli.value(framesOpt));
     ok = GridBenchmark(host, std::max(1, cli.value(pagesOpt).toInt()), cli.value(framesOpt)) && ok;
 
-    host.window.close();
+    // No close(): the main window would ask whether to end the program and end it there.
     if (server)
         server->stop();
     curl_global_cleanup();

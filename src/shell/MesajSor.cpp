@@ -83,7 +83,7 @@ QString DiyalogBasligi(TMsgDlgType tip) {
     case TMsgDlgType::mtConfirmation: return QStringLiteral("Soru");
     case TMsgDlgType::mtCustom: break;
     }
-    return QGuiApplication::applicationDisplayName();
+    return QString::fromUtf8(kUygulamaBasligi);
 }
 
 void MesajYaziBoyutuAyarla(int punto) { yaziBoyutu = punto; }

@@ -24,6 +24,9 @@ inline const TMsgDlgButtons mbYesNo{TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo};
 QString DugmeBasligi(TMsgDlgBtn dugme);
 // The caption of a dialog type ("Uyarı", …; the application title for a custom dialog).
 QString DiyalogBasligi(TMsgDlgType tip);
+// The application title: the caption of a custom message. It is not Qt's application display
+// name, which Qt would append to every window title on screen.
+inline constexpr const char* kUygulamaBasligi = "Telmira Otomotiv B2B";
 
 // The message and question dialog of the program: the text with the icon of its type, the buttons of
 // the set in the platform's order with Turkish captions, centred over the active window, with the

@@ -2,10 +2,8 @@
 // given as the first argument: stok_listesi_genis.png, stok_listesi_dar.png, stok_satiri.png,
 // yeni_stoklar.png, kampanyali_stoklar.png.
 #include "DemoHesaplar.h"
-#include "KatalogDeneyOrtami.h"
-#include "KatalogKaydi.h"
+#include "DeneyOrtami.h"
 #include "MesajKaydedici.h"
-#include "SahteAnaPencere.h"
 #include "TClientDataSet.h"
 #include "TGridView.h"
 #include "TStokListesiSayfasi.h"
@@ -21,7 +19,7 @@
 
 #include <cstdio>
 
-using namespace KatalogDeneyOrtami;
+using namespace Deney;
 
 namespace {
 void bekle(const std::function<bool()>& kosul) {
@@ -46,13 +44,12 @@ int main(int argc, char** argv) {
     QDir().mkpath(klasor);
     if (!Baslat())
         return 1;
-    KatalogSayfalariniKaydet();
     MesajKaydedici mesajlar;
-    const auto& h = demohesap::kBayi;
-    SahteAnaPencere ana(Sunucu().port(), h.musteriTipi, h.carino, h.sirano);
-    auto* stok = static_cast<TStokListesiSayfasi*>(ana.SayfaAl(Sayfa::sstoklistesi));
-    ana.resize(1366, 760);
-    ana.show();
+    const std::unique_ptr<TForm1> pencere = GirisliPencere(demohesap::kBayi, 1366, 760);
+    TForm1& ana = *pencere;
+    auto* stok = qobject_cast<TStokListesiSayfasi*>(ana.Sayfasi(Sayfa::sstoklistesi));
+    if (!stok)
+        return 1;
     bekle([] { return false; });
 
     const QString kelime = Stok(QStringLiteral("K>0")).value(QStringLiteral("ADI")).toString().section(u' ', 0, 0);
@@ -80,12 +77,13 @@ int main(int argc, char** argv) {
             d->reject();
         }
     });
-    TStokSatiriIslemleri::Al(ana).StokSatiriEkle(resimli.value(QStringLiteral("STOK_STOKNO")).toInt());
+    TStokSatiriIslemleri(ana).YeniSatir(StokSatiriKaynagi::Stok, stok->stok(),
+                                        resimli.value(QStringLiteral("STOK_STOKNO")).toInt());
 
     ana.resize(1366, 760);
     for (Sayfa s : {Sayfa::syeniler, Sayfa::skampanyali}) {
         ana.SayfaGoster(s);
-        auto* sayfa = static_cast<TTanitimListesiSayfasi*>(ana.SayfaAl(s));
+        auto* sayfa = qobject_cast<TTanitimListesiSayfasi*>(ana.Sayfasi(s));
         bekle([&] { return !sayfa->Yukleniyor(); });
         sayfa->SutunAyarla();
         bekle([] { return false; });

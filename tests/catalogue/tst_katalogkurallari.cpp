@@ -1,3 +1,4 @@
+#include "IzgaraKiti.h"
 #include "KatalogKurallari.h"
 #include "StokSatiriDegerleri.h"
 #include "TClientDataSet.h"
@@ -96,8 +97,8 @@ private slots:
     }
 
     void genislikSiniri() {
-        QVERIFY(!GenisYerlesim(1152));
-        QVERIFY(GenisYerlesim(1153));
+        QVERIFY(!IzgaraKiti::GenisYerlesim(1152));
+        QVERIFY(IzgaraKiti::GenisYerlesim(1153));
     }
 
     // The dialog's field table: one record read by each of the four openings.

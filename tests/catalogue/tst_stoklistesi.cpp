@@ -1,9 +1,9 @@
 #include "BaglantiMesaji.h"
+#include "CaprazIslemler.h"
 #include "DemoHesaplar.h"
-#include "KatalogDeneyOrtami.h"
-#include "KatalogKaydi.h"
+#include "DeneyOrtami.h"
+#include "IslemKaydi.h"
 #include "MesajKaydedici.h"
-#include "SahteAnaPencere.h"
 #include "TClientDataSet.h"
 #include "TGridView.h"
 #include "TStokListesiSayfasi.h"
@@ -19,18 +19,18 @@
 
 #include <memory>
 
-using namespace KatalogDeneyOrtami;
+using namespace Deney;
 
 // The stock list page against the in-process demo server.
 class StokListesiTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SahteAnaPencere> ana;
+    std::unique_ptr<TForm1> ana;
     std::unique_ptr<MesajKaydedici> mesajlar;
 
-    TStokListesiSayfasi* sayfa() const { return static_cast<TStokListesiSayfasi*>(ana->SayfaAl(Sayfa::sstoklistesi)); }
+    TStokListesiSayfasi* sayfa() const { return qobject_cast<TStokListesiSayfasi*>(ana->Sayfasi(Sayfa::sstoklistesi)); }
     QString baslik() const { return ana->SekmeBasligi(Sayfa::sstoklistesi); }
-    TClientDataSet& stok() const { return ana->Tablo(AnaTablo::stok); }
+    TClientDataSet& stok() const { return Tablo(ana.get(), QStringLiteral("stok")); }
 
     void ara(const QString& metin) {
         ana->araedit()->setText(metin);
@@ -39,13 +39,11 @@ class StokListesiTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY2(Baslat(), qPrintable(Sunucu().errorString()));
-        KatalogSayfalariniKaydet();
-    }
+    void initTestCase() { QVERIFY2(Baslat(), qPrintable(Sunucu().errorString())); }
     void init() {
         mesajlar = std::make_unique<MesajKaydedici>();
-        ana = YeniPencere();
+        ana = GirisliPencere();
+        QVERIFY(sayfa());
     }
     void cleanup() {
         ana.reset();
@@ -190,8 +188,7 @@ private slots:
 
     void staffSeeStockColumns() {
         ana.reset();
-        const auto& h = demohesap::kPersonel;
-        ana = std::make_unique<SahteAnaPencere>(Sunucu().port(), h.musteriTipi, h.carino, h.sirano);
+        ana = GirisliPencere(demohesap::kPersonel);
         TGridColumn* kalan = sayfa()->cxGrid1DBTableView1()->column(QStringLiteral("cxGrid1DBTableView1KALAN"));
         QVERIFY(kalan->isVisible() && kalan->isOffered());
     }
@@ -226,12 +223,21 @@ private slots:
     }
 
     void showOrdersOfFocusedStock() {
+        // The orders window belongs to another subsystem: a recorder stands in for it.
+        QObject kayitci;
+        int sonSiparisStokno = -1;
+        AnaPencereArayuzu* cagiran = nullptr;
+        IslemKur(CaprazIslem::TumSiparisleriGoster, &kayitci, [&](AnaPencereArayuzu& a, int stokno) {
+            cagiran = &a;
+            sonSiparisStokno = stokno;
+        });
         const QVariantMap s = Stok(QStringLiteral("1"));
         ara(s.value(QStringLiteral("BARKOD")).toString());
         QVERIFY(stok().Locate(QStringLiteral("STOK_STOKNO"), s.value(QStringLiteral("STOK_STOKNO"))));
         QVERIFY(sayfa()->cxGrid1DBTableView1()->setFocusedRecord(stok().RecNo()));
         sayfa()->S3Click();
-        QCOMPARE(ana->sonSiparisStokno, s.value(QStringLiteral("STOK_STOKNO")).toInt());
+        QCOMPARE(sonSiparisStokno, s.value(QStringLiteral("STOK_STOKNO")).toInt());
+        QCOMPARE(cagiran, static_cast<AnaPencereArayuzu*>(ana.get()));
     }
 };
 

@@ -1,15 +1,15 @@
+#include "CaprazIslemler.h"
 #include "DemoHesaplar.h"
+#include "DeneyOrtami.h"
 #include "IkiHaneYuvarla.h"
-#include "KatalogDeneyOrtami.h"
-#include "KatalogKaydi.h"
+#include "IslemKaydi.h"
 #include "MesajKaydedici.h"
-#include "SahteAnaPencere.h"
 #include "TClientDataSet.h"
 #include "TGridView.h"
 #include "TParaAlani.h"
+#include "TSepetSayfasi.h"
 #include "TServerMethods1Client.h"
 #include "TStokListesiSayfasi.h"
-#include "TStokSatiriIslemleri.h"
 #include "Tstokayarinti.h"
 #include "UrunResmiGetir.h"
 
@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-using namespace KatalogDeneyOrtami;
+using namespace Deney;
 
 namespace {
 // Runs `is` on the stock line dialog once it is shown modally; `is` must close it.
@@ -53,18 +53,18 @@ void adetYaz(Tstokayarinti& d, const QString& metin) { d.adet->findChild<QLineEd
 class StokSatiriTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SahteAnaPencere> ana;
+    std::unique_ptr<TForm1> ana;
     std::unique_ptr<MesajKaydedici> mesajlar;
     const demohesap::Hesap* hesap = &demohesap::kBayi;
 
-    TStokListesiSayfasi* sayfa() const { return static_cast<TStokListesiSayfasi*>(ana->SayfaAl(Sayfa::sstoklistesi)); }
-    TClientDataSet& stok() const { return ana->Tablo(AnaTablo::stok); }
-    TStokSatiriIslemleri& islemler() const { return TStokSatiriIslemleri::Al(*ana); }
+    TStokListesiSayfasi* sayfa() const { return qobject_cast<TStokListesiSayfasi*>(ana->Sayfasi(Sayfa::sstoklistesi)); }
+    TSepetSayfasi* sepetSayfasi() const { return qobject_cast<TSepetSayfasi*>(ana->Sayfasi(Sayfa::ssepet)); }
+    TClientDataSet& stok() const { return Tablo(ana.get(), QStringLiteral("stok")); }
 
     void pencere(const demohesap::Hesap& h) {
         ana.reset();
         hesap = &h;
-        ana = YeniPencere(h);
+        ana = GirisliPencere(h);
     }
     void sepetiBosalt() {
         Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {hesap->carino});
@@ -87,13 +87,11 @@ class StokSatiriTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY2(Baslat(), qPrintable(Sunucu().errorString()));
-        KatalogSayfalariniKaydet();
-    }
+    void initTestCase() { QVERIFY2(Baslat(), qPrintable(Sunucu().errorString())); }
     void init() {
         mesajlar = std::make_unique<MesajKaydedici>();
         pencere(demohesap::kBayi);
+        QVERIFY(sayfa() && sepetSayfasi());
         sepetiBosalt();
     }
     void cleanup() {
@@ -151,8 +149,15 @@ private slots:
             adetYaz(d, QStringLiteral("18"));
             d.ParcaliTus1->click();
         }, &calisti);
-        ana->SepetYenile();  // the basket is open, so only the add reloads it
-        const int yenileme = ana->sepetYenilemeSayisi;
+        // Counts the basket reloads asked of the basket page, which still does them.
+        QObject kayitci;
+        int yenileme = 0;
+        IslemKur(CaprazIslem::SepetYenile, &kayitci, [&] {
+            ++yenileme;
+            sepetSayfasi()->SepetYenile();
+        });
+        sepetSayfasi()->SepetYenile();  // the basket is open, so only the add reloads it
+        QVERIFY(Tablo(ana.get(), QStringLiteral("sepet")).Active());
         sayfa()->cxGrid1DBTableView1DblClick();
         QVERIFY(calisti);
         QCOMPARE(yazilir, duzenlenir);
@@ -174,8 +179,9 @@ private slots:
         QCOMPARE(p.at(12).toDouble(), f("IND3").AsFloat());
         QCOMPARE(p.at(13).toDouble(), f("IND4").AsFloat());
         // The server answered 1: the basket was reloaded and holds the line.
-        QCOMPARE(ana->sepetYenilemeSayisi, yenileme + 1);
+        QCOMPARE(yenileme, 1);
         QCOMPARE(Sunucu().basketLines(hesap->carino).size(), 1);
+        QCOMPARE(Tablo(ana.get(), QStringLiteral("sepet")).RecordCount(), 1);
     }
 
     void enterConfirmsEscapeDoesNot() {
@@ -238,7 +244,7 @@ private slots:
         QCOMPARE(Sunucu().callCount(QStringLiteral("SepetEkle2")), 0);
         const QJsonArray p = Sunucu().lastParameters(QStringLiteral("SepetGuncelle2"));
         QCOMPARE(p.size(), 14);
-        TClientDataSet& sepet = ana->Tablo(AnaTablo::sepet);
+        TClientDataSet& sepet = Tablo(ana.get(), QStringLiteral("sepet"));
         QVERIFY(sepet.Locate(QStringLiteral("STOKNO"), stokno));
         const auto f = [&sepet](const char* a) { return sepet.FieldByName(QString::fromLatin1(a)); };
         QCOMPARE(p.at(1).toInt(), hesap->carino);

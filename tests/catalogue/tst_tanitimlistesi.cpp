@@ -1,9 +1,8 @@
 #include "BaglantiMesaji.h"
 #include "DemoHesaplar.h"
-#include "KatalogDeneyOrtami.h"
-#include "KatalogKaydi.h"
+#include "DeneyOrtami.h"
+#include "IzgaraKiti.h"
 #include "MesajKaydedici.h"
-#include "SahteAnaPencere.h"
 #include "TClientDataSet.h"
 #include "TGridView.h"
 #include "TServerMethods1Client.h"
@@ -17,17 +16,31 @@
 
 #include <memory>
 
-using namespace KatalogDeneyOrtami;
+using namespace Deney;
+
+namespace {
+// Counts the show events a widget receives that come from the window system rather than from the
+// program (a window restored from minimized).
+class KendiligindenGosterimSayaci : public QObject {
+public:
+    int sayi = 0;
+    bool eventFilter(QObject*, QEvent* olay) override {
+        if (olay->type() == QEvent::Show && olay->spontaneous())
+            ++sayi;
+        return false;
+    }
+};
+} // namespace
 
 // The new-stock and campaign pages.
 class TanitimListesiTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SahteAnaPencere> ana;
+    std::unique_ptr<TForm1> ana;
     std::unique_ptr<MesajKaydedici> mesajlar;
     int ekran = 1280;
 
-    TTanitimListesiSayfasi* sayfa(Sayfa s) const { return static_cast<TTanitimListesiSayfasi*>(ana->SayfaAl(s)); }
+    TTanitimListesiSayfasi* sayfa(Sayfa s) const { return qobject_cast<TTanitimListesiSayfasi*>(ana->Sayfasi(s)); }
 
     void goster(Sayfa s) {
         ana->SayfaGoster(s);
@@ -35,18 +48,17 @@ class TanitimListesiTest : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        QVERIFY2(Baslat(), qPrintable(Sunucu().errorString()));
-        KatalogSayfalariniKaydet();
-        TTanitimListesiSayfasi::EkranGenisligiKaynagiAyarla([this] { return ekran; });
-    }
+    void initTestCase() { QVERIFY2(Baslat(), qPrintable(Sunucu().errorString())); }
     void init() {
+        IzgaraKiti::EkranGenisligiKaynagiAyarla([this] { return ekran; });
         mesajlar = std::make_unique<MesajKaydedici>();
-        ana = YeniPencere();
+        ana = GirisliPencere();
+        QVERIFY(sayfa(Sayfa::syeniler) && sayfa(Sayfa::skampanyali));
     }
     void cleanup() {
         ana.reset();
         mesajlar.reset();
+        IzgaraKiti::EkranGenisligiKaynagiAyarla({});
     }
 
     void captionsAfterLoad_data() {
@@ -97,6 +109,37 @@ private slots:
         QVERIFY(sayfa(Sayfa::syeniler)->Gorunum()->isEnabled());
     }
 
+    // A window coming back from the task bar is no new showing of the page: the list stays as
+    // it was and the server hears nothing.
+    void restoringTheWindowDoesNotReload_data() {
+        QTest::addColumn<int>("sayfaNo");
+        QTest::addColumn<QString>("yontem");
+        QTest::newRow("yeni") << int(Sayfa::syeniler) << QStringLiteral("YenilerVer2Orvak");
+        QTest::newRow("kampanyali") << int(Sayfa::skampanyali) << QStringLiteral("KampanyaliVer2Orvak");
+    }
+    void restoringTheWindowDoesNotReload() {
+        QFETCH(int, sayfaNo);
+        QFETCH(QString, yontem);
+        const auto s = static_cast<Sayfa>(sayfaNo);
+        goster(s);
+        QCOMPARE(Sunucu().callCount(yontem), 1);
+        KendiligindenGosterimSayaci sayac;
+        sayfa(s)->installEventFilter(&sayac);
+
+        ana->showMinimized();
+        QTRY_VERIFY(!sayfa(s)->isVisible());
+        ana->showNormal();
+        // The restore must reach the page as a show from the window system, or this test proves
+        // nothing.
+        QTRY_VERIFY(sayac.sayi > 0);
+        QVERIFY(sayfa(s)->isVisible());
+        QCOMPARE(ana->AktifSayfa(), s);
+        // A load would have started at once, and its request would reach the server shortly.
+        QVERIFY(!sayfa(s)->Yukleniyor());
+        QTest::qWait(300);
+        QCOMPARE(Sunucu().callCount(yontem), 1);
+    }
+
     void failedLoadKeepsCaption() {
         DemoFault f;
         f.errorMessage = QStringLiteral("kapalı");
@@ -134,15 +177,14 @@ private slots:
 
     void dealerType4HidesCampaignColumns() {
         ana.reset();
-        const auto& h = demohesap::kBayi4;
-        ana = std::make_unique<SahteAnaPencere>(Sunucu().port(), h.musteriTipi, h.carino, h.sirano);
+        ana = GirisliPencere(demohesap::kBayi4);
         TGridColumn* k = sayfa(Sayfa::syeniler)->Gorunum()->column(QStringLiteral("cxGridDBTableView5KAMPFIYAT"));
         QVERIFY(!k->isVisible() && !k->isOffered());
     }
 
     void campaignLineInTheBasketIsEdited() {
         goster(Sayfa::skampanyali);
-        TClientDataSet& t = ana->Tablo(AnaTablo::kampstok);
+        TClientDataSet& t = Tablo(ana.get(), QStringLiteral("kampstok"));
         t.First();
         const int stokno = t.FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger();
         Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {demohesap::kBayi.carino});

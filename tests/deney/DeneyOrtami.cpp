@@ -45,7 +45,7 @@ QVariantMap Stok(const QString& kosul) {
     return satirlar.isEmpty() ? QVariantMap() : satirlar.first();
 }
 
-std::unique_ptr<TForm1> GirisliPencere(const demohesap::Hesap& h, int genislik, int yukseklik) {
+std::unique_ptr<TForm1> GirisliPencere(const demohesap::Hesap& h, int genislik, int yukseklik, bool kurallariUygula) {
     Sunucu().clearFaults();
     Sunucu().clearReceived();
     auto ana = std::make_unique<TForm1>();
@@ -59,7 +59,8 @@ std::unique_ptr<TForm1> GirisliPencere(const demohesap::Hesap& h, int genislik, 
     b.SetMusteriTipi(h.musteriTipi);
     b.SetAKTIF(h.aktif);
     b.SetVersion(h.version);
-    ana->MusteriTipineUyarla(h.musteriTipi);
+    if (kurallariUygula)
+        ana->MusteriTipineUyarla(h.musteriTipi);
     ana->resize(genislik, yukseklik);
     ana->show();
     if (!QTest::qWaitForWindowExposed(ana.get()))

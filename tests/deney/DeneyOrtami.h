@@ -27,9 +27,10 @@ bool Baslat();
 QVariantMap Stok(const QString& kosul);
 
 // A fresh test: the server's faults and recorded calls cleared, and a shown main window of
-// `genislik` × `yukseklik` signed in as the account (its customer-type rules applied).
+// `genislik` × `yukseklik` signed in as the account; its customer-type rules are applied unless the
+// test wants the designed state.
 std::unique_ptr<TForm1> GirisliPencere(const demohesap::Hesap& hesap = demohesap::kBayi, int genislik = 1280,
-                                       int yukseklik = 720);
+                                       int yukseklik = 720, bool kurallariUygula = true);
 
 // The child of `kok` with this objectName (nullptr when none).
 template <typename T>

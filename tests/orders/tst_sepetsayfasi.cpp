@@ -18,6 +18,7 @@
 #include "TGridView.h"
 #include "TONAYSIP.h"
 #include "TRadioGroup.h"
+#include "TSQLConnection.h"
 #include "TSepetSayfasi.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
@@ -154,7 +155,8 @@ private slots:
         sunucu.clearFaults();
         sunucu.clearReceived();
         mesajlar = std::make_unique<MesajKaydedici>();
-        ana = Deney::GirisliPencere(kHesap, 1400, 800);
+        // The designed columns: each test applies the rules it is about.
+        ana = Deney::GirisliPencere(kHesap, 1400, 800, false);
         ana->sbilgi().SetCariAdi(QStringLiteral("DEMO OTO YEDEK PARÇA"));
         sayfa = qobject_cast<TSepetSayfasi*>(ana->Sayfasi(Sayfa::ssepet));
         QVERIFY(sayfa);
@@ -545,6 +547,25 @@ private slots:
                  QStringLiteral("Kargo ücreti alıcıya aittir.\r\nSaat 16:00'dan sonraki siparişler ertesi gün çıkar."));
         kargoSec(0);
         QCOMPARE(sayfa->uyarikargo()->text(), QString());
+    }
+
+    void secilenGonderimeTekrarTiklamakFirmayiKorur() {
+        goster();
+        gonderimSec(0);
+        kargoSec(2);
+        const QString firma = sayfa->kargocombo()->currentText();
+        const QString uyari = sayfa->uyarikargo()->text();
+        QCOMPARE(sunucu.callCount("KargolarVer"), 1);
+        // Clicking the option already chosen changes nothing: no reload, the firm stays.
+        gonderimSec(0);
+        QCOMPARE(sunucu.callCount("KargolarVer"), 1);
+        QCOMPARE(sayfa->kargocombo()->currentIndex(), 2);
+        QCOMPARE(sayfa->kargocombo()->currentText(), firma);
+        QCOMPARE(sayfa->uyarikargo()->text(), uyari);
+        // Another option reloads the firms.
+        gonderimSec(1);
+        QCOMPARE(sunucu.callCount("KargolarVer"), 2);
+        QVERIFY(sayfa->kargocombo()->currentText() != firma);
     }
 
     void gonderKontrolleriSirayla() {

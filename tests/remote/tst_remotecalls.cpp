@@ -228,8 +228,25 @@ private slots:
         auto v = vekil();
         TClientDataSet t;
         t.CopyFromReader(std::move(v->TeslimVer().Veri()));
-        QVERIFY(t.RecordCount() >= 2);
-        QCOMPARE(t.FieldCount() >= 2, true);
+        // The server's delivery states, cell by cell, under the column names and types it announces.
+        const QList<QVariantMap> teslim = sunucu.query("SELECT ID,ADI FROM teslim ORDER BY ID");
+        QVERIFY(teslim.size() >= 2);
+        QCOMPARE(t.FieldCount(), 2);
+        QCOMPARE(t.FieldDef(0).Name, QString("SIRANO"));
+        QCOMPARE(t.FieldDef(0).DataType, TFieldType::Integer);
+        QCOMPARE(t.FieldDef(1).Name, QString("ADI"));
+        QCOMPARE(t.FieldDef(1).DataType, TFieldType::String);
+        QCOMPARE(t.FieldDef(1).Size, 50);
+        QCOMPARE(t.RecordCount(), teslim.size());
+        for (int satir = 0; satir < t.RecordCount(); ++satir) {
+            t.SetRecNo(satir);
+            const QVariant no = t.FieldByName("SIRANO").Value();
+            const QVariant adi = t.FieldByName("ADI").Value();
+            QCOMPARE(no.typeId(), int(QMetaType::Int));
+            QCOMPARE(adi.typeId(), int(QMetaType::QString));
+            QCOMPARE(no.toInt(), teslim[satir]["ID"].toInt());
+            QCOMPARE(adi.toString(), teslim[satir]["ADI"].toString());
+        }
     }
 
     void errorsOfEachKind_data() {

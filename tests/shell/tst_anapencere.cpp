@@ -69,6 +69,7 @@ private slots:
     void cleanup();
 
     void cerceve();
+    void basliklarEksiz();
     void genelMenu();
     void kurulmamisIslemlerSoluk();
     void musteriTipi_data();
@@ -174,9 +175,29 @@ void TstAnaPencere::cerceve() {
             lejant << l->text();
     QCOMPARE(lejant, (QStringList{"Durum Açıklaması:    ", " Stok mevcut  ", " Telefon Açınız  ", " Yolda  ",
                                   " Tedarik Sürecinde ", " Özel Sipariş  ", " Yok  "}));
-    for (const char* t : {"stok", "sepet", "kargo", "ONCEKILER", "EKSTRE", "YENILER", "kampstok", "dosyatable"})
-        QVERIFY(w.findChild<TClientDataSet*>(QString::fromLatin1(t)));
     QVERIFY(w.font().bold());
+}
+
+void TstAnaPencere::basliklarEksiz() {
+    TForm1 w;
+    QString girisBasligi;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<Tgirisform*>(QApplication::activeModalWidget()));
+        auto* g = qobject_cast<Tgirisform*>(QApplication::activeModalWidget());
+        girisBasligi = g->windowTitle();
+        g->reject();
+    });
+    QVERIFY(!w.FormCreate());
+    QCOMPARE(girisBasligi, QStringLiteral("Giriş"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Telmira Otomotiv B2B Programı"));
+    // Qt appends an explicitly set application display name to every title on screen
+    // (" — Telmira Otomotiv B2B"); none is set, so it follows the application name.
+    const QString ad = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("baslik-denemesi"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("baslik-denemesi"));
+    QCoreApplication::setApplicationName(ad);
+    QCOMPARE(DiyalogBasligi(TMsgDlgType::mtWarning), QStringLiteral("Uyarı"));
+    QCOMPARE(DiyalogBasligi(TMsgDlgType::mtCustom), QStringLiteral("Telmira Otomotiv B2B"));
 }
 
 void TstAnaPencere::genelMenu() {

@@ -47,6 +47,17 @@ void sonrakiDiyalogdaTikla(const QString& baslik) {
         QFAIL("button not found");
     });
 }
+
+// Each kind of error the general display tells apart; anything else thrown is the last kind.
+[[noreturn]] void hataFirlat(int tur, const QString& metin) {
+    if (tur == 0)
+        throw EHata(metin);
+    if (tur == 1)
+        throw EServerError(metin);
+    if (tur == 2)
+        throw std::runtime_error(metin.toStdString());
+    throw 42;
+}
 } // namespace
 
 class TstMesajSor : public QObject {
@@ -209,26 +220,28 @@ void TstMesajSor::genelHataGosterimi() {
     QFETCH(int, tur);
     QFETCH(QString, metin);
     MesajKaydedici k;
+    bool atiyor = false;
     bool sonrakiCalisti = false;
-    bool kalanCalisti = false;
+    // The error is shown as it leaves its handler, before the program goes on with the next event.
+    bool gosterilirkenAtiyordu = false;
+    bool gosterilirkenSonrakiCalismisti = true;
+    k.GeldigindeCalistir([&](const MesajKaydi&) {
+        gosterilirkenAtiyordu = atiyor;
+        gosterilirkenSonrakiCalismisti = sonrakiCalisti;
+    });
     QObject baglam;
     QMetaObject::invokeMethod(
         &baglam,
         [&] {
-            if (tur == 0)
-                throw EHata(metin);
-            if (tur == 1)
-                throw EServerError(metin);
-            if (tur == 2)
-                throw std::runtime_error(metin.toStdString());
-            throw 42;
-            kalanCalisti = true;
+            atiyor = true;
+            hataFirlat(tur, metin);
         },
         Qt::QueuedConnection);
     QMetaObject::invokeMethod(&baglam, [&] { sonrakiCalisti = true; }, Qt::QueuedConnection);
     QTRY_VERIFY(sonrakiCalisti);  // the program goes on
-    QVERIFY(!kalanCalisti);
     QCOMPARE(k.Kayitlar().size(), 1);
+    QVERIFY(gosterilirkenAtiyordu);
+    QVERIFY(!gosterilirkenSonrakiCalismisti);
     QCOMPARE(k.Kayitlar().first().metin, metin);
     QCOMPARE(k.Kayitlar().first().tip, TMsgDlgType::mtError);
     QCOMPARE(k.Kayitlar().first().dugmeler, mbOKOnly);

@@ -88,6 +88,7 @@ private slots:
     void tiklama();
     void gizliSekmeYerTutmaz();
     void ikinciSatirBoyanir();
+    void uzerindekiVurgulanir();
 
 private:
     void genislikler();
@@ -202,6 +203,20 @@ void TstSekmeDenetimi::ikinciSatirBoyanir() {
     // The sapphire cap marks the open page only.
     QVERIFY(renkPikselleri(resim, kapakSeridi(sanalPos), SapphireKamri::Safir()) > 50);
     QCOMPARE(renkPikselleri(resim, kapakSeridi(p.cubuk->SekmeAlani(0)), SapphireKamri::Safir()), 0);
+}
+
+void TstSekmeDenetimi::uzerindekiVurgulanir() {
+    // The tab under the mouse is drawn hot, in the second row too.
+    Pencere p(1000);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.pencere));
+    QVERIFY(p.cubuk);
+    const QRect dosyalar = p.cubuk->SekmeAlani(9);
+    const QRect sanalPos = p.cubuk->SekmeAlani(8);
+    QTest::mouseMove(p.sekmeler, p.sayfaAlani().center());
+    const QImage once = p.cubuk->grab().toImage();
+    QTest::mouseMove(p.cubuk, dosyalar.center());
+    QTRY_VERIFY(p.cubuk->grab(dosyalar).toImage() != once.copy(dosyalar));
+    QCOMPARE(p.cubuk->grab(sanalPos).toImage(), once.copy(sanalPos));
 }
 
 TELMIRA_KABUK_TESTI(TstSekmeDenetimi)
