@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QToolTip>
 
+#include <utility>
+
 TCokSatirliSekmeCubugu::TCokSatirliSekmeCubugu(QWidget* ebeveyn) : QTabBar(ebeveyn) {
     // Every tab gets a place of its own: no arrows, no shortened titles.
     setUsesScrollButtons(false);
@@ -28,7 +30,7 @@ bool TCokSatirliSekmeCubugu::cokSatirli() const {
     }
 }
 
-int TCokSatirliSekmeCubugu::SatirGenisligi() const {
+int TCokSatirliSekmeCubugu::satirGenisligi() const {
     // A tab widget gives its bar the width the bar asks for, up to its own width less the corner
     // widgets, and asks before the bar has it: lay the rows out for that width.
     if (const auto* sekmeler = qobject_cast<const QTabWidget*>(parentWidget())) {
@@ -89,13 +91,13 @@ TCokSatirliSekmeCubugu::Yerlesim TCokSatirliSekmeCubugu::hesapla(int genislik) c
 QRect TCokSatirliSekmeCubugu::SekmeAlani(int i) const {
     if (!cokSatirli())
         return isTabVisible(i) ? tabRect(i) : QRect();
-    return hesapla(SatirGenisligi()).alanlar.value(i);
+    return hesapla(satirGenisligi()).alanlar.value(i);
 }
 
 int TCokSatirliSekmeCubugu::SekmeNerede(const QPoint& p) const {
     if (!cokSatirli())
         return tabAt(p);
-    const Yerlesim y = hesapla(SatirGenisligi());
+    const Yerlesim y = hesapla(satirGenisligi());
     for (int i = 0; i < y.alanlar.size(); ++i)
         if (y.satirlar.at(i) >= 0 && y.alanlar.at(i).contains(p))
             return i;
@@ -105,34 +107,24 @@ int TCokSatirliSekmeCubugu::SekmeNerede(const QPoint& p) const {
 int TCokSatirliSekmeCubugu::SatirSayisi() const {
     if (!cokSatirli())
         return count() > 0 ? 1 : 0;
-    return hesapla(SatirGenisligi()).satirSayisi;
+    return hesapla(satirGenisligi()).satirSayisi;
 }
 
 QSize TCokSatirliSekmeCubugu::sizeHint() const {
     if (!cokSatirli())
         return QTabBar::sizeHint();
-    return hesapla(SatirGenisligi()).boyut;
+    return hesapla(satirGenisligi()).boyut;
 }
 
 QSize TCokSatirliSekmeCubugu::minimumSizeHint() const {
     if (!cokSatirli())
         return QTabBar::minimumSizeHint();
-    const Yerlesim y = hesapla(SatirGenisligi());
+    const Yerlesim y = hesapla(satirGenisligi());
     int enGenis = 0;
     for (int i = 0; i < y.alanlar.size(); ++i)
         if (y.satirlar.at(i) >= 0)
             enGenis = qMax(enGenis, y.alanlar.at(i).width());
     return QSize(enGenis, y.boyut.height());
-}
-
-bool TCokSatirliSekmeCubugu::hasHeightForWidth() const {
-    return cokSatirli() || QTabBar::hasHeightForWidth();
-}
-
-int TCokSatirliSekmeCubugu::heightForWidth(int genislik) const {
-    if (!cokSatirli())
-        return QTabBar::heightForWidth(genislik);
-    return hesapla(genislik).boyut.height();
 }
 
 void TCokSatirliSekmeCubugu::yenile() {
@@ -205,7 +197,7 @@ void TCokSatirliSekmeCubugu::paintEvent(QPaintEvent* olay) {
         QTabBar::paintEvent(olay);
         return;
     }
-    const Yerlesim y = hesapla(SatirGenisligi());
+    const Yerlesim y = hesapla(satirGenisligi());
     QStylePainter p(this);
     if (drawBase()) {
         // The line the pages' frame continues, along the edge next to the pages.

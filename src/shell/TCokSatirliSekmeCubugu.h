@@ -21,14 +21,10 @@ public:
     // The visible tab at p, or -1.
     int SekmeNerede(const QPoint& p) const;
     int SatirSayisi() const;
-    // The width the rows are laid out for.
-    int SatirGenisligi() const;
 
     QSize sizeHint() const override;
     // One tab wide, so that the bar never holds the window wider; as high as the rows are now.
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int genislik) const override;
 
 protected:
     bool event(QEvent* olay) override;
@@ -49,6 +45,8 @@ private:
         QSize boyut;
     };
     bool cokSatirli() const;
+    // The width the rows are laid out for.
+    int satirGenisligi() const;
     Yerlesim hesapla(int genislik) const;
     void yenile();
     void uzerindekiniAyarla(int i);

@@ -493,6 +493,16 @@ void TForm1::WebSitesi1Click() {
     araedit_->setFocus();
 }
 
+void TForm1::changeEvent(QEvent* olay) {
+    QMainWindow::changeEvent(olay);
+    // Without this the window's first focusable widget, the menu button of the header, takes the
+    // focus when the window comes up; the user starts by typing a part code.
+    if (olay->type() == QEvent::ActivationChange && isActiveWindow() && !etkinlesti_) {
+        etkinlesti_ = true;
+        araedit_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 void TForm1::closeEvent(QCloseEvent* olay) {
     // Whatever the answer, the window itself never closes: "Evet" ends the process at once.
     olay->ignore();

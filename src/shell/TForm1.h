@@ -74,6 +74,8 @@ public:
 protected:
     // FormCloseQuery: the exit confirmation.
     void closeEvent(QCloseEvent* olay) override;
+    // The first activation puts the focus into the search box.
+    void changeEvent(QEvent* olay) override;
 
 private:
     QWidget* baslikPaneliKur();
@@ -95,6 +97,7 @@ private:
     MusteriTipiKurallari kurallar_;
     int _acilisadet = 0;
     bool baslangicSuruyor_ = false;
+    bool etkinlesti_ = false;
 
     std::array<SekmeSayfasi*, kSayfaSayisi> sayfalar_{};
     std::array<TMesgulGostergesi*, kSayfaSayisi> gostergeler_{};

@@ -70,6 +70,7 @@ private slots:
 
     void cerceve();
     void basliklarEksiz();
+    void odakAramaKutusunda();
     void genelMenu();
     void kurulmamisIslemlerSoluk();
     void musteriTipi_data();
@@ -198,6 +199,14 @@ void TstAnaPencere::basliklarEksiz() {
     QCoreApplication::setApplicationName(ad);
     QCOMPARE(DiyalogBasligi(TMsgDlgType::mtWarning), QStringLiteral("Uyarı"));
     QCOMPARE(DiyalogBasligi(TMsgDlgType::mtCustom), QStringLiteral("Telmira Otomotiv B2B"));
+}
+
+void TstAnaPencere::odakAramaKutusunda() {
+    TForm1 w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.araedit()));
 }
 
 void TstAnaPencere::genelMenu() {

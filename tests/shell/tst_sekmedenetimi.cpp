@@ -39,8 +39,10 @@ struct Pencere {
         sekmeler->tabBar()->setExpanding(false);
         sekmeler->tabBar()->setDrawBase(true);
         for (int i = 0; i < kSekmeSayisi; ++i)
-            sekmeler->addTab(new QWidget, QIcon(QStringLiteral(":/simgeler/sekme_%1.svg").arg(kSimgeler[i])),
-                             QString::fromUtf8(kBasliklar[i]));
+            sekmeler->addTab(
+                new QWidget,
+                QIcon(QStringLiteral(":/simgeler/sekme_%1.svg").arg(QLatin1String(kSimgeler[i]))),
+                QString::fromUtf8(kBasliklar[i]));
         dikey->addWidget(sekmeler, 1);
         cubuk = qobject_cast<TCokSatirliSekmeCubugu*>(sekmeler->tabBar());
         pencere.resize(genislik, 700);
@@ -213,10 +215,11 @@ void TstSekmeDenetimi::uzerindekiVurgulanir() {
     const QRect dosyalar = p.cubuk->SekmeAlani(9);
     const QRect sanalPos = p.cubuk->SekmeAlani(8);
     QTest::mouseMove(p.sekmeler, p.sayfaAlani().center());
-    const QImage once = p.cubuk->grab().toImage();
+    const QImage dosyalarOnce = p.cubuk->grab(dosyalar).toImage();
+    const QImage sanalPosOnce = p.cubuk->grab(sanalPos).toImage();
     QTest::mouseMove(p.cubuk, dosyalar.center());
-    QTRY_VERIFY(p.cubuk->grab(dosyalar).toImage() != once.copy(dosyalar));
-    QCOMPARE(p.cubuk->grab(sanalPos).toImage(), once.copy(sanalPos));
+    QTRY_VERIFY(p.cubuk->grab(dosyalar).toImage() != dosyalarOnce);
+    QCOMPARE(p.cubuk->grab(sanalPos).toImage(), sanalPosOnce);
 }
 
 TELMIRA_KABUK_TESTI(TstSekmeDenetimi)
