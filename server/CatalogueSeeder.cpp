@@ -195,6 +195,7 @@ void CatalogueSeeder::seed(DemoDatabase& db, DemoRandom& rnd, int count)
     constexpr int nTypes = int(std::size(kTypes));
     constexpr int nVehicles = int(std::size(kVehicles));
     constexpr int nBrands = int(std::size(kBrands));
+    bool fourDecimals = false;
     for (int i = 1; i <= count; ++i) {
         const PartType& t = kTypes[rnd.range(0, nTypes - 1)];
         const Vehicle& v = kVehicles[rnd.range(0, nVehicles - 1)];
@@ -227,6 +228,12 @@ void CatalogueSeeder::seed(DemoDatabase& db, DemoRandom& rnd, int count)
         // Prices end in .00 or .50 or .90 as a distributor's price list does.
         double list = rnd.real(t.minPrice, t.maxPrice);
         list = std::floor(list) + QList<double>{0.0, 0.5, 0.9}.at(rnd.range(0, 2));
+        // Except the first part without a campaign: its price ends in ,3456, as a list converted from
+        // another currency may, so that the client meets a price its two-decimal display rounds.
+        if (!k && !fourDecimals) {
+            list = std::floor(list) + 0.3456;
+            fourDecimals = true;
+        }
         const double kamp = k ? PriceCalculator::round2(list * rnd.real(0.70, 0.88)) : 0.0;
         const double kalan = durum == 1 ? double(model * rnd.range(1, 60)) : 0.0;
 

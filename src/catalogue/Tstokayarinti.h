@@ -68,6 +68,6 @@ private:
     int adim_ = 1;
     bool ilkGosterim_ = true;
     bool adetIsleniyor_ = false;
-    QString islenenAdet_;  // the quantity text the rule and the totals last saw
+    QString islenenAdet_; // the quantity text the rule and the totals last saw
     QString onaylananMetin_;
 };

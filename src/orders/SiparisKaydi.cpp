@@ -1,7 +1,6 @@
 #include "SiparisKaydi.h"
 
 #include "SayfaKaydi.h"
-#include "TONAYSIP.h"
 #include "TSepetSayfasi.h"
 
 void SiparisSayfalariniKaydet() { SayfaKaydi::Kaydet<TSepetSayfasi>(Sayfa::ssepet); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "SekmeSayfasi.h"
+#include "TONAYSIP.h"
 
 #include <QPointer>
 
@@ -14,7 +15,6 @@ class QWidget;
 class TClientDataSet;
 class TGridColumn;
 class TGridView;
-class TONAYSIP;
 class TRadioGroup;
 
 // The "Sepet" tab page: the basket grid with its popup menu, the selection buttons and the overdue

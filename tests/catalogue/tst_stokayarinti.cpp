@@ -39,8 +39,8 @@ void tekerlek(QWidget* w, int aci) {
 QPoint dugmeOrtasi(QSpinBox* a, QStyle::SubControl dugme) {
     QStyleOptionSpinBox o;
     o.initFrom(a);
-    o.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
-                    QStyle::SC_SpinBoxDown;
+    o.subControls =
+        QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
     o.frame = a->hasFrame();
     o.buttonSymbols = a->buttonSymbols();
     o.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
@@ -111,13 +111,13 @@ private slots:
             a->stepBy(3);
         else if (eylem == QLatin1String("upButton"))
             QTest::mouseClick(a, Qt::LeftButton, {}, dugmeOrtasi(a, QStyle::SC_SpinBoxUp));
+        else if (eylem == QLatin1String("downButton"))
+            QTest::mouseClick(a, Qt::LeftButton, {}, dugmeOrtasi(a, QStyle::SC_SpinBoxDown));
         else if (eylem == QLatin1String("clear+Up")) {
             a->selectAll();
             QTest::keyClick(a, Qt::Key_Backspace);
             QTest::keyClick(a, Qt::Key_Up);
-        } else if (eylem == QLatin1String("downButton"))
-            QTest::mouseClick(a, Qt::LeftButton, {}, dugmeOrtasi(a, QStyle::SC_SpinBoxDown));
-        else
+        } else
             QFAIL("unknown action");
         QCOMPARE(a->value(), beklenen);
         QCOMPARE(a->text(), QString::number(beklenen));
@@ -137,9 +137,11 @@ private slots:
         QTest::addColumn<QString>("metin");
         QTest::addColumn<int>("tutarAdedi");
         QTest::addColumn<int>("ayrilinca");
-        QTest::newRow("two digits, step 1") << 1 << 1 << "25" << "25" << 25 << 25;
-        QTest::newRow("cleared") << 6 << 12 << "" << "" << 6 << 12;
-        QTest::newRow("below the package, held line") << 6 << 4 << "5" << "6" << 6 << 6;
+        QTest::newRow("two digits, step 1")
+            << 1 << 1 << QStringLiteral("25") << QStringLiteral("25") << 25 << 25;
+        QTest::newRow("cleared") << 6 << 12 << QString() << QString() << 6 << 12;
+        QTest::newRow("below the package, held line")
+            << 6 << 4 << QStringLiteral("5") << QStringLiteral("6") << 6 << 6;
     }
     void typingKeepsIntermediateText() {
         QFETCH(int, adim);
@@ -194,12 +196,12 @@ private slots:
         QCOMPARE(dlg->birimfiyat->text(), QStringLiteral("12.35"));
         QCOMPARE(dlg->birimfiyat->Deger(), 12.3456);
         QCOMPARE(dlg->indtutar->Deger(), 10.2881);
-        QCOMPARE(dlg->geneltutar->Deger(), 74.07);  // 6 × 12.3456, not 6 × 12.35
+        QCOMPARE(dlg->geneltutar->Deger(), 74.07); // 6 × 12.3456, not 6 × 12.35
         // A key released in a money field recomputes from the price with VAT of that field.
         QTest::keyClick(dlg->kdvdahiltutar, Qt::Key_End);
         QCOMPARE(dlg->geneltutar->Deger(), 74.07);
         QTest::keyClick(dlg->adet, Qt::Key_Up);
-        QCOMPARE(dlg->geneltutar->Deger(), 148.15);  // 12 × 12.3456
+        QCOMPARE(dlg->geneltutar->Deger(), 148.15); // 12 × 12.3456
     }
 
     // What the user types replaces the exact price; moving about the field does not.
