@@ -15,6 +15,7 @@
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
 #include "UcNoktaAyarlari.h"
+#include "UzakCagri.h"
 #include "UzakHatalar.h"
 
 #include <QApplication>
@@ -260,26 +261,24 @@ void Tgirisform::Devamet(const QString& adres) {
 
 void Tgirisform::BilgiGetir(TSQLConnection& baglanti, const QString& idsi, const QString& ipServisi, Getirilen& g) {
     g.tamam = false;
-    if (!BaglantiKontrol(baglanti, false))
-        return;
+    bool bulundu = false;
     try {
-        TServerMethods1Client proxy(baglanti);
-        const TSonucBilgisi* kayit = proxy.BuyukGetir(idsi);
-        if (!kayit) {
-            baglanti.Close();
+        if (!UzakCagir(baglanti, BaglantiAcilisi::Mesajsiz, [&](TServerMethods1Client& proxy) {
+                if (const TSonucBilgisi* kayit = proxy.BuyukGetir(idsi)) {
+                    g.kayit.Kopyala(*kayit);
+                    bulundu = true;
+                }
+            }))
             return;
-        }
-        g.kayit.Kopyala(*kayit);
     } catch (const EHata& h) {
         g.hata = h.text();
-        baglanti.Close();
         return;
     } catch (const std::exception& h) {
         g.hata = QString::fromLocal8Bit(h.what());
-        baglanti.Close();
         return;
     }
-    baglanti.Close();
+    if (!bulundu)
+        return;
     g.kayit.SetBilgiSayarAdi(BilgisayarAdiAl());
     g.kayit.SetBilgisayarKullanici(KullaniciAdiAl());
     g.kayit.SetIcip(YerelIpAl());
