@@ -23,10 +23,8 @@ bool TCokSatirliSekmeCubugu::cokSatirli() const {
     case RoundedNorth:
     case TriangularNorth:
     case RoundedSouth:
-    case TriangularSouth:
-        return true;
-    default:
-        return false;
+    case TriangularSouth: return true;
+    default: return false;
     }
 }
 
@@ -172,9 +170,7 @@ bool TCokSatirliSekmeCubugu::event(QEvent* olay) {
         case QEvent::HoverMove:
             uzerindekiniAyarla(SekmeNerede(static_cast<QHoverEvent*>(olay)->position().toPoint()));
             return true;
-        case QEvent::HoverLeave:
-            uzerindekiniAyarla(-1);
-            return true;
+        case QEvent::HoverLeave: uzerindekiniAyarla(-1); return true;
         case QEvent::ToolTip: {
             // QTabBar would look the tab up in its own layout.
             const auto* yardim = static_cast<QHelpEvent*>(olay);
@@ -185,8 +181,7 @@ bool TCokSatirliSekmeCubugu::event(QEvent* olay) {
                 QToolTip::hideText();
             return true;
         }
-        default:
-            break;
+        default: break;
         }
     }
     return QTabBar::event(olay);
@@ -259,8 +254,7 @@ bool TCokSatirliSekmeCubugu::birakilincaSecilir() const {
     QStyleOptionTabBarBase secenek;
     secenek.initFrom(this);
     secenek.documentMode = documentMode();
-    return style()->styleHint(QStyle::SH_TabBar_SelectMouseType, &secenek, this) ==
-           QEvent::MouseButtonRelease;
+    return style()->styleHint(QStyle::SH_TabBar_SelectMouseType, &secenek, this) == QEvent::MouseButtonRelease;
 }
 
 void TCokSatirliSekmeCubugu::mousePressEvent(QMouseEvent* olay) {

@@ -15,6 +15,7 @@
 #include "TKayanYazi.h"
 #include "TMesgulGostergesi.h"
 #include "TSQLConnection.h"
+#include "TSekmeDenetimi.h"
 #include "TServerMethods1Client.h"
 #include "UzakCagri.h"
 #include "TSonucBilgisi.h"
@@ -205,10 +206,9 @@ QWidget* TForm1::aramaPaneliKur() {
 }
 
 QWidget* TForm1::sayfalariKur() {
-    sPageControl1_ = new QTabWidget(this);
+    sPageControl1_ = new TSekmeDenetimi(this);
     sPageControl1_->setObjectName(QStringLiteral("sPageControl1"));
     sPageControl1_->setIconSize(QSize(24, 24));
-    sPageControl1_->setUsesScrollButtons(true);
     sPageControl1_->tabBar()->setElideMode(Qt::ElideNone);
     sPageControl1_->tabBar()->setExpanding(false);
     sPageControl1_->tabBar()->setDrawBase(true);

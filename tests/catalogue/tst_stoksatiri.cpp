@@ -7,7 +7,7 @@
 #include "TClientDataSet.h"
 #include "TGridView.h"
 #include "TParaAlani.h"
-#include "TSepetSayfasi.h"
+#include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
 #include "TStokListesiSayfasi.h"
 #include "Tstokayarinti.h"
@@ -58,7 +58,6 @@ class StokSatiriTest : public QObject {
     const demohesap::Hesap* hesap = &demohesap::kBayi;
 
     TStokListesiSayfasi* sayfa() const { return qobject_cast<TStokListesiSayfasi*>(ana->Sayfasi(Sayfa::sstoklistesi)); }
-    TSepetSayfasi* sepetSayfasi() const { return qobject_cast<TSepetSayfasi*>(ana->Sayfasi(Sayfa::ssepet)); }
     TClientDataSet& stok() const { return Tablo(ana.get(), QStringLiteral("stok")); }
 
     void pencere(const demohesap::Hesap& h) {
@@ -91,7 +90,7 @@ private slots:
     void init() {
         mesajlar = std::make_unique<MesajKaydedici>();
         pencere(demohesap::kBayi);
-        QVERIFY(sayfa() && sepetSayfasi());
+        QVERIFY(sayfa());
         sepetiBosalt();
     }
     void cleanup() {
@@ -149,15 +148,17 @@ private slots:
             adetYaz(d, QStringLiteral("18"));
             d.ParcaliTus1->click();
         }, &calisti);
-        // Counts the basket reloads asked of the basket page, which still does them.
+        IslemCagir(CaprazIslem::SepetYenile); // the basket is open, so only the add reloads it
+        QVERIFY(Tablo(ana.get(), QStringLiteral("sepet")).Active());
+        // Counts the reloads asked for; the basket page still does them.
+        const auto sepetiYenile = IslemKaydi::Al().Uygulama(CaprazIslem::SepetYenile);
+        QVERIFY(sepetiYenile);
         QObject kayitci;
         int yenileme = 0;
         IslemKur(CaprazIslem::SepetYenile, &kayitci, [&] {
             ++yenileme;
-            sepetSayfasi()->SepetYenile();
+            sepetiYenile();
         });
-        sepetSayfasi()->SepetYenile();  // the basket is open, so only the add reloads it
-        QVERIFY(Tablo(ana.get(), QStringLiteral("sepet")).Active());
         sayfa()->cxGrid1DBTableView1DblClick();
         QVERIFY(calisti);
         QCOMPARE(yazilir, duzenlenir);

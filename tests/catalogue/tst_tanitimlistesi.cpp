@@ -5,6 +5,7 @@
 #include "MesajKaydedici.h"
 #include "TClientDataSet.h"
 #include "TGridView.h"
+#include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
 #include "TTanitimListesiSayfasi.h"
 #include "Tstokayarinti.h"
@@ -19,14 +20,17 @@
 using namespace Deney;
 
 namespace {
-// Counts the show events a widget receives that come from the window system rather than from the
-// program (a window restored from minimized).
-class KendiligindenGosterimSayaci : public QObject {
+// Counts the hide and show events a widget receives from the window system rather than from the
+// program (a window minimized and restored).
+class KendiligindenOlaySayaci : public QObject {
 public:
-    int sayi = 0;
+    int gizleme = 0;
+    int gosterim = 0;
     bool eventFilter(QObject*, QEvent* olay) override {
-        if (olay->type() == QEvent::Show && olay->spontaneous())
-            ++sayi;
+        if (olay->spontaneous() && olay->type() == QEvent::Hide)
+            ++gizleme;
+        if (olay->spontaneous() && olay->type() == QEvent::Show)
+            ++gosterim;
         return false;
     }
 };
@@ -123,16 +127,17 @@ private slots:
         const auto s = static_cast<Sayfa>(sayfaNo);
         goster(s);
         QCOMPARE(Sunucu().callCount(yontem), 1);
-        KendiligindenGosterimSayaci sayac;
+        KendiligindenOlaySayaci sayac;
         sayfa(s)->installEventFilter(&sayac);
 
         ana->showMinimized();
-        QTRY_VERIFY(!sayfa(s)->isVisible());
+        QTRY_VERIFY(ana->isMinimized());
+        QTRY_VERIFY(sayac.gizleme > 0);
         ana->showNormal();
         // The restore must reach the page as a show from the window system, or this test proves
         // nothing.
-        QTRY_VERIFY(sayac.sayi > 0);
-        QVERIFY(sayfa(s)->isVisible());
+        QTRY_VERIFY(sayac.gosterim > 0);
+        QVERIFY(!ana->isMinimized());
         QCOMPARE(ana->AktifSayfa(), s);
         // A load would have started at once, and its request would reach the server shortly.
         QVERIFY(!sayfa(s)->Yukleniyor());

@@ -39,10 +39,9 @@ struct Pencere {
         sekmeler->tabBar()->setExpanding(false);
         sekmeler->tabBar()->setDrawBase(true);
         for (int i = 0; i < kSekmeSayisi; ++i)
-            sekmeler->addTab(
-                new QWidget,
-                QIcon(QStringLiteral(":/simgeler/sekme_%1.svg").arg(QLatin1String(kSimgeler[i]))),
-                QString::fromUtf8(kBasliklar[i]));
+            sekmeler->addTab(new QWidget,
+                             QIcon(QStringLiteral(":/simgeler/sekme_%1.svg").arg(QLatin1String(kSimgeler[i]))),
+                             QString::fromUtf8(kBasliklar[i]));
         dikey->addWidget(sekmeler, 1);
         cubuk = qobject_cast<TCokSatirliSekmeCubugu*>(sekmeler->tabBar());
         pencere.resize(genislik, 700);
@@ -76,9 +75,7 @@ int renkPikselleri(const QImage& resim, const QRect& alan, const QColor& renk) {
 QRect rozetKosesi(const QRect& sekme) {
     return QRect(QPoint(sekme.right() - 34, sekme.top() + 2), QPoint(sekme.right() - 2, sekme.top() + 18));
 }
-QRect kapakSeridi(const QRect& sekme) {
-    return QRect(sekme.left() + 5, sekme.top() + 1, sekme.width() - 10, 3);
-}
+QRect kapakSeridi(const QRect& sekme) { return QRect(sekme.left() + 5, sekme.top() + 1, sekme.width() - 10, 3); }
 } // namespace
 
 class TstSekmeDenetimi : public QObject {
@@ -130,8 +127,7 @@ void TstSekmeDenetimi::yerlesim() {
         // In reading order: on to the right, or at the start of the next row.
         if (!alanlar.isEmpty()) {
             const QRect& onceki = alanlar.last();
-            QVERIFY(r.top() == onceki.top() ? r.left() > onceki.right()
-                                            : r.top() > onceki.top() && r.left() == 0);
+            QVERIFY(r.top() == onceki.top() ? r.left() > onceki.right() : r.top() > onceki.top() && r.left() == 0);
         }
         alanlar.append(r);
     }
