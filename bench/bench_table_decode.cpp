@@ -29,68 +29,65 @@ constexpr double kMaxMemoryRatio = 2.0;
 // splitmix64: the same table on every run and machine.
 struct Rng {
     std::uint64_t s = 20240305;
-    std::uint64_t Next()
-    {
+    std::uint64_t Next() {
         std::uint64_t z = (s += 0x9E3779B97F4A7C15ULL);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
         z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
         return z ^ (z >> 31);
     }
     int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-    template <std::size_t N>
-    const char* Pick(const char* const (&list)[N]) { return list[Below(int(N))]; }
+    template <std::size_t N> const char* Pick(const char* const (&list)[N]) { return list[Below(int(N))]; }
 };
 
-const char* const kMarka[] = {"BOSCH", "VALEO", "MANN", "SACHS", "TRW", "LEMFÖRDER", "MAHLE", "FEBİ", "SKF", "DELPHİ",
-                              "NGK", "GATES"};
-const char* const kModel[] = {"GOLF VII", "PASSAT B8", "FOCUS III", "MEGANE IV", "CLIO V", "CORSA F", "EGEA",
-                              "COROLLA", "CİVİC", "İ20", "DOBLÒ", "TRANSİT"};
-const char* const kParca[] = {"FREN BALATASI", "DEBRİYAJ SETİ", "YAĞ FİLTRESİ", "HAVA FİLTRESİ", "AMORTİSÖR",
-                              "ROTİL", "SALINCAK", "TRİGER SETİ", "SU POMPASI", "BUJİ", "RADYATÖR", "ŞARZ DİNAMOSU",
-                              "MARŞ MOTORU", "ÖN CAM SİLECEĞİ", "KALORİFER RADYATÖRÜ", "ATEŞLEME BOBİNİ"};
+const char* const kMarka[] = {"BOSCH", "VALEO", "MANN", "SACHS",  "TRW", "LEMFÖRDER",
+                              "MAHLE", "FEBİ",  "SKF",  "DELPHİ", "NGK", "GATES"};
+const char* const kModel[] = {"GOLF VII", "PASSAT B8", "FOCUS III", "MEGANE IV", "CLIO V", "CORSA F",
+                              "EGEA",     "COROLLA",   "CİVİC",     "İ20",       "DOBLÒ",  "TRANSİT"};
+const char* const kParca[] = {
+    "FREN BALATASI", "DEBRİYAJ SETİ",   "YAĞ FİLTRESİ",        "HAVA FİLTRESİ",  "AMORTİSÖR", "ROTİL",
+    "SALINCAK",      "TRİGER SETİ",     "SU POMPASI",          "BUJİ",           "RADYATÖR",  "ŞARZ DİNAMOSU",
+    "MARŞ MOTORU",   "ÖN CAM SİLECEĞİ", "KALORİFER RADYATÖRÜ", "ATEŞLEME BOBİNİ"};
 const char* const kYon[] = {"ÖN", "ARKA", "SAĞ", "SOL", "ÖN SOL", "ARKA SAĞ", "ÜST", "ALT"};
 const char* const kGrup[] = {"FREN", "MOTOR", "SÜSPANSİYON", "ELEKTRİK", "ŞANZIMAN", "SOĞUTMA", "KAPORTA"};
 const char* const kAltGrup[] = {"BALATA", "DİSK", "FİLTRE", "KAYIŞ", "RULMAN", "CONTA", "SENSÖR", "HORTUM"};
 const char* const kBirim[] = {"ADET", "TAKIM", "ÇİFT", "LİTRE"};
 // Some descriptions arrive with \u escapes and escaped quotes, as a server may write them.
-const char* const kAciklama[] = {"Orijinal kalite, \\u00c7in \\u00fcretimi", "\\\"Kampanyal\\u0131\\\" \\u00fcr\\u00fcn",
-                                 "Muadil par\\u00e7a", "Stokta s\\u0131n\\u0131rl\\u0131 say\\u0131da",
-                                 "İthal ürün, garantili", "Ağır hizmet tipi", "", "Yeni model uyumlu"};
+const char* const kAciklama[] = {"Orijinal kalite, \\u00c7in \\u00fcretimi",
+                                 "\\\"Kampanyal\\u0131\\\" \\u00fcr\\u00fcn",
+                                 "Muadil par\\u00e7a",
+                                 "Stokta s\\u0131n\\u0131rl\\u0131 say\\u0131da",
+                                 "İthal ürün, garantili",
+                                 "Ağır hizmet tipi",
+                                 "",
+                                 "Yeni model uyumlu"};
 
 struct Column {
     const char* name;
     int dbx;
-    std::function<void(Rng&, std::string&, std::size_t&)> write;  // appends one JSON value, counts raw bytes
+    std::function<void(Rng&, std::string&, std::size_t&)> write; // appends one JSON value, counts raw bytes
 };
 
-void Quoted(std::string& out, std::size_t& raw, const std::string& text, std::size_t rawBytes)
-{
+void Quoted(std::string& out, std::size_t& raw, const std::string& text, std::size_t rawBytes) {
     out += '"';
     out += text;
     out += '"';
     raw += rawBytes;
 }
 
-void Text(std::string& out, std::size_t& raw, const std::string& text)
-{
-    Quoted(out, raw, text, text.size());
-}
+void Text(std::string& out, std::size_t& raw, const std::string& text) { Quoted(out, raw, text, text.size()); }
 
-void Digits(Rng& g, std::string& s, int n)
-{
+void Digits(Rng& g, std::string& s, int n) {
     for (int i = 0; i < n; ++i)
         s += char('0' + g.Below(10));
 }
 
-void Number(std::string& out, std::size_t& raw, double v, int decimals)
-{
+void Number(std::string& out, std::size_t& raw, double v, int decimals) {
     char buf[40];
     out.append(buf, static_cast<std::size_t>(std::snprintf(buf, sizeof buf, "%.*f", decimals, v)));
     raw += 8;
 }
 
-std::vector<Column> StockColumns()
-{
+std::vector<Column> StockColumns() {
     std::vector<Column> c;
     const auto str = [&](const char* name, std::function<std::string(Rng&)> make) {
         c.push_back({name, 26, [make](Rng& g, std::string& o, std::size_t& r) { Text(o, r, make(g)); }});
@@ -114,15 +111,21 @@ std::vector<Column> StockColumns()
         s += g.Below(2) ? " A" : " AB";
         return s;
     };
-    str("STOKKODU", [](Rng& g) { std::string s = "ORV-"; Digits(g, s, 6); return s; });
+    str("STOKKODU", [](Rng& g) {
+        std::string s = "ORV-";
+        Digits(g, s, 6);
+        return s;
+    });
     c.push_back({"STOKNO", 6, [](Rng& g, std::string& o, std::size_t& r) {
                      o += std::to_string(100000 + g.Below(900000));
                      r += 4;
                  }});
-    str("BARKOD", [](Rng& g) { std::string s = "869"; Digits(g, s, 10); return s; });
-    str("STOKADI", [](Rng& g) {
-        return std::string(g.Pick(kParca)) + " " + g.Pick(kYon) + " " + g.Pick(kModel);
+    str("BARKOD", [](Rng& g) {
+        std::string s = "869";
+        Digits(g, s, 10);
+        return s;
     });
+    str("STOKADI", [](Rng& g) { return std::string(g.Pick(kParca)) + " " + g.Pick(kYon) + " " + g.Pick(kModel); });
     str("MARKA", [](Rng& g) { return std::string(g.Pick(kMarka)); });
     str("MODEL", [](Rng& g) { return std::string(g.Pick(kModel)); });
     str("OEM1", oem);
@@ -133,11 +136,24 @@ std::vector<Column> StockColumns()
                      else
                          Text(o, r, oem(g));
                  }});
-    str("URETICIKODU", [](Rng& g) { std::string s = g.Pick(kMarka); s.resize(std::min<std::size_t>(s.size(), 3)); s += '-'; Digits(g, s, 6); return s; });
+    str("URETICIKODU", [](Rng& g) {
+        std::string s = g.Pick(kMarka);
+        s.resize(std::min<std::size_t>(s.size(), 3));
+        s += '-';
+        Digits(g, s, 6);
+        return s;
+    });
     str("GRUP", [](Rng& g) { return std::string(g.Pick(kGrup)); });
     str("ALTGRUP", [](Rng& g) { return std::string(g.Pick(kAltGrup)); });
     str("BIRIM", [](Rng& g) { return std::string(g.Pick(kBirim)); });
-    str("RAF", [](Rng& g) { std::string s(1, char('A' + g.Below(8))); s += '-'; Digits(g, s, 2); s += '-'; Digits(g, s, 1); return s; });
+    str("RAF", [](Rng& g) {
+        std::string s(1, char('A' + g.Below(8)));
+        s += '-';
+        Digits(g, s, 2);
+        s += '-';
+        Digits(g, s, 1);
+        return s;
+    });
     c.push_back({"ACIKLAMA", 26, [](Rng& g, std::string& o, std::size_t& r) {
                      const std::string wire = g.Pick(kAciklama);
                      // Raw bytes: what the escapes decode to (\uXXXX of these letters is 2 UTF-8 bytes).
@@ -187,8 +203,7 @@ struct Table {
     int columns = 0;
 };
 
-Table MakeStockTable()
-{
+Table MakeStockTable() {
     std::vector<Column> cols = StockColumns();
     Table t;
     t.columns = static_cast<int>(cols.size());
@@ -197,8 +212,8 @@ Table MakeStockTable()
     for (std::size_t i = 0; i < cols.size(); ++i) {
         if (i)
             t.json += ',';
-        t.json += "[\"" + std::string(cols[i].name) + "\"," + std::to_string(cols[i].dbx) + ","
-            + std::to_string(i) + ",0,0," + (cols[i].dbx == 26 ? "60" : "0") + ",0,0,true,false,0,false,false]";
+        t.json += "[\"" + std::string(cols[i].name) + "\"," + std::to_string(cols[i].dbx) + "," + std::to_string(i) +
+                  ",0,0," + (cols[i].dbx == 26 ? "60" : "0") + ",0,0,true,false,0,false,false]";
     }
     t.json += ']';
     Rng g;
@@ -215,8 +230,7 @@ Table MakeStockTable()
     return t;
 }
 
-double ThreadCpuMs()
-{
+double ThreadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
@@ -229,9 +243,7 @@ struct Timing {
     double cpuMs = 1e300;
 };
 
-template <class F>
-Timing Best(F&& f)
-{
+template <class F> Timing Best(F&& f) {
     Timing best;
     for (int i = 0; i < kRuns; ++i) {
         QElapsedTimer timer;
@@ -244,15 +256,11 @@ Timing Best(F&& f)
     return best;
 }
 
-const char* Verdict(bool ok)
-{
-    return ok ? "PASS" : "FAIL";
-}
+const char* Verdict(bool ok) { return ok ? "PASS" : "FAIL"; }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
@@ -261,7 +269,7 @@ int main(int argc, char** argv)
     std::printf("stock table: %d rows x %d columns, %.1f MB of JSON, %.1f MB raw value bytes\n", kRows, table.columns,
                 mb, double(table.rawBytes) / 1e6);
 
-    if (app.arguments().size() == 3 && app.arguments()[1] == QStringLiteral("--write")) {  // the JSON, for tools
+    if (app.arguments().size() == 3 && app.arguments()[1] == QStringLiteral("--write")) { // the JSON, for tools
         if (FILE* f = std::fopen(argv[2], "wb")) {
             std::fwrite(table.json.data(), 1, table.json.size(), f);
             std::fclose(f);
@@ -271,7 +279,7 @@ int main(int argc, char** argv)
     // Like a reply body, the text sits in a padded buffer before decoding starts (QJsonDocument gets
     // its QByteArray the same way).
     const simdjson::padded_string padded(table.json);
-    if (app.arguments().contains(QStringLiteral("--decode-only"))) {  // for a profiler
+    if (app.arguments().contains(QStringLiteral("--decode-only"))) { // for a profiler
         for (int i = 0; i < 20; ++i) {
             TTableData data;
             TabloCozMetin(simdjson::padded_string_view(padded), data);

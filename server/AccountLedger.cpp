@@ -6,14 +6,14 @@
 #include <QLocale>
 #include <cmath>
 
-AccountLedger AccountLedger::load(const DemoDatabase& db, int carino, const QDate& until)
-{
+AccountLedger AccountLedger::load(const DemoDatabase& db, int carino, const QDate& until) {
     AccountLedger l;
     const QString end = until.isValid() ? until.addDays(1).toString(Qt::ISODate) : QStringLiteral("9999");
-    QSqlQuery q = db.exec(QStringLiteral("SELECT e.TARIH,e.KAYNAK,e.IDNO,e.TUR,e.EVRAKNO,e.BORC,e.ALACAK,e.ACIKLAMA,f.VADE"
-                                         " FROM ekstre_ozet e LEFT JOIN fatura f ON e.KAYNAK=2 AND f.IDNO=e.IDNO"
-                                         " WHERE e.CARINO=? AND e.TARIH<? ORDER BY e.TARIH,e.KAYNAK,e.IDNO"),
-                          {carino, end});
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT e.TARIH,e.KAYNAK,e.IDNO,e.TUR,e.EVRAKNO,e.BORC,e.ALACAK,e.ACIKLAMA,f.VADE"
+                               " FROM ekstre_ozet e LEFT JOIN fatura f ON e.KAYNAK=2 AND f.IDNO=e.IDNO"
+                               " WHERE e.CARINO=? AND e.TARIH<? ORDER BY e.TARIH,e.KAYNAK,e.IDNO"),
+                {carino, end});
     double running = 0;
     double advance = 0; // credits not yet set against a debit
     while (q.next()) {
@@ -57,8 +57,7 @@ AccountLedger AccountLedger::load(const DemoDatabase& db, int carino, const QDat
     return l;
 }
 
-double AccountLedger::overdue(const QDate& day, int graceDays, int* oldestDays) const
-{
+double AccountLedger::overdue(const QDate& day, int graceDays, int* oldestDays) const {
     double sum = 0;
     int oldest = 0;
     for (const OpenDebit& d : open_) {
@@ -73,14 +72,12 @@ double AccountLedger::overdue(const QDate& day, int graceDays, int* oldestDays) 
     return PriceCalculator::round2(sum);
 }
 
-QString AccountLedger::side(double balance)
-{
+QString AccountLedger::side(double balance) {
     const double cents = std::round(balance * 100);
     return cents > 0 ? QStringLiteral("B") : cents < 0 ? QStringLiteral("A") : QStringLiteral(" ");
 }
 
-QString AccountLedger::money(double value)
-{
+QString AccountLedger::money(double value) {
     static const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
     return turkish.toString(PriceCalculator::round2(value), 'f', 2);
 }

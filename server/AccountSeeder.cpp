@@ -37,35 +37,29 @@ const Place kPlaces[] = {
     {"TRABZON", "ORTAHİSAR", "KARADENİZ V.D.", "0462", "Değirmendere Oto Sanayi"},
 };
 
-const char* kSurnames[] = {"YILMAZ", "KAYA", "DEMİR", "ŞAHİN", "ÇELİK", "YILDIZ", "YILDIRIM", "ÖZTÜRK",
-                           "AYDIN", "ÖZDEMİR", "ARSLAN", "DOĞAN", "KILIÇ", "ASLAN", "ÇETİN", "KARA",
-                           "KOÇ", "KURT", "ÖZKAN", "ŞİMŞEK", "POLAT", "ÖZCAN", "KORKMAZ", "ÇAKIR"};
-const char* kFirstNames[] = {"MEHMET", "AHMET", "MUSTAFA", "ALİ", "HÜSEYİN", "HASAN", "İBRAHİM", "İSMAİL",
-                             "OSMAN", "YUSUF", "MURAT", "ÖMER", "RAMAZAN", "HALİL", "SÜLEYMAN", "EMRE",
-                             "AYŞE", "FATMA", "EMİNE", "HATİCE", "ZEYNEP", "ELİF", "SERKAN", "BURAK"};
-const char* kFirmWords[] = {"OTO YEDEK PARÇA", "OTOMOTİV", "OTO SANAYİ", "OTO PARÇA", "MOTORLU ARAÇLAR",
+const char* kSurnames[] = {"YILMAZ", "KAYA",    "DEMİR",  "ŞAHİN",  "ÇELİK", "YILDIZ", "YILDIRIM", "ÖZTÜRK",
+                           "AYDIN",  "ÖZDEMİR", "ARSLAN", "DOĞAN",  "KILIÇ", "ASLAN",  "ÇETİN",    "KARA",
+                           "KOÇ",    "KURT",    "ÖZKAN",  "ŞİMŞEK", "POLAT", "ÖZCAN",  "KORKMAZ",  "ÇAKIR"};
+const char* kFirstNames[] = {"MEHMET", "AHMET", "MUSTAFA", "ALİ",    "HÜSEYİN", "HASAN", "İBRAHİM",  "İSMAİL",
+                             "OSMAN",  "YUSUF", "MURAT",   "ÖMER",   "RAMAZAN", "HALİL", "SÜLEYMAN", "EMRE",
+                             "AYŞE",   "FATMA", "EMİNE",   "HATİCE", "ZEYNEP",  "ELİF",  "SERKAN",   "BURAK"};
+const char* kFirmWords[] = {"OTO YEDEK PARÇA",      "OTOMOTİV",     "OTO SANAYİ", "OTO PARÇA", "MOTORLU ARAÇLAR",
                             "OTOMOTİV YEDEK PARÇA", "OTO ELEKTRİK", "OTO SERVİS"};
 const char* kFirmEnds[] = {"LTD. ŞTİ.", "TİC. LTD. ŞTİ.", "SAN. VE TİC. A.Ş.", "TİC.", "SAN. TİC. LTD. ŞTİ."};
 
-QString mailPart(const QString& text)
-{
-    return SearchText::compact(text).toLower();
-}
+QString mailPart(const QString& text) { return SearchText::compact(text).toLower(); }
 
-QString phone(DemoRandom& r, const char* area)
-{
+QString phone(DemoRandom& r, const char* area) {
     return QStringLiteral("%1 %2 %3 %4").arg(QString::fromLatin1(area), r.digits(3), r.digits(2), r.digits(2));
 }
 
-QString gsm(DemoRandom& r)
-{
+QString gsm(DemoRandom& r) {
     return QStringLiteral("05%1 %2 %3 %4").arg(r.range(30, 55)).arg(r.digits(3), r.digits(2), r.digits(2));
 }
 
 } // namespace
 
-void AccountSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
-{
+void AccountSeeder::seed(DemoDatabase& db, DemoRandom& rnd) {
     using namespace demohesap;
     DemoTransaction tx(db);
 
@@ -84,11 +78,15 @@ void AccountSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         const Place& p = kPlaces[n % int(std::size(kPlaces))];
         const QString surname = QString::fromUtf8(kSurnames[rnd.range(0, int(std::size(kSurnames)) - 1)]);
         const QString first = QString::fromUtf8(kFirstNames[rnd.range(0, int(std::size(kFirstNames)) - 1)]);
-        const QString firm = QStringLiteral("%1 %2 %3")
-                                 .arg(surname, QString::fromUtf8(kFirmWords[rnd.range(0, int(std::size(kFirmWords)) - 1)]),
-                                      QString::fromUtf8(kFirmEnds[rnd.range(0, int(std::size(kFirmEnds)) - 1)]));
+        const QString firm =
+            QStringLiteral("%1 %2 %3")
+                .arg(surname, QString::fromUtf8(kFirmWords[rnd.range(0, int(std::size(kFirmWords)) - 1)]),
+                     QString::fromUtf8(kFirmEnds[rnd.range(0, int(std::size(kFirmEnds)) - 1)]));
         const QString domain = mailPart(surname) + QStringLiteral("oto.com.tr");
-        const QString adres1 = QStringLiteral("%1 %2. Blok No:%3").arg(QString::fromUtf8(p.semt)).arg(rnd.range(1, 40)).arg(rnd.range(1, 120));
+        const QString adres1 = QStringLiteral("%1 %2. Blok No:%3")
+                                   .arg(QString::fromUtf8(p.semt))
+                                   .arg(rnd.range(1, 40))
+                                   .arg(rnd.range(1, 120));
         const QString adres2 = rnd.chance(0.5) ? QStringLiteral("Kat:%1").arg(rnd.range(1, 3)) : QString();
         const int rep = n % 5 + 1;
         const double ind1 = QList<double>{15, 20, 25, 30, 35}.at(rnd.range(0, 4));
@@ -100,15 +98,42 @@ void AccountSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
                                "FAX1,FAX2,EMAIL,VERGIDAIRESI,VERGINO,YETKILI,ANAGRUP,ALTGRUP,OZELKOD,KOD1,KOD2,KOD3,"
                                "KOD4,KOD5,SATICINO,IND1,IND2,IND3,IND4,KAMPIND,VADE,VADEKONTROLGUN,VADEKONTROLAY,ARAMA)"
                                " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                {carino, carikod, firm, adres1, adres2, ilce, sehir, QStringLiteral("TÜRKİYE"),
-                 phone(rnd, p.alan), rnd.chance(0.5) ? phone(rnd, p.alan) : QString(), gsm(rnd),
-                 phone(rnd, p.alan), QString(), QStringLiteral("info@") + domain, QString::fromUtf8(p.vd),
-                 rnd.digits(10), first + u' ' + surname, QStringLiteral("BAYİ"),
-                 n % 3 == 0 ? QStringLiteral("A GRUBU") : n % 3 == 1 ? QStringLiteral("B GRUBU") : QStringLiteral("C GRUBU"),
+                {carino,
+                 carikod,
+                 firm,
+                 adres1,
+                 adres2,
+                 ilce,
+                 sehir,
+                 QStringLiteral("TÜRKİYE"),
+                 phone(rnd, p.alan),
+                 rnd.chance(0.5) ? phone(rnd, p.alan) : QString(),
+                 gsm(rnd),
+                 phone(rnd, p.alan),
+                 QString(),
+                 QStringLiteral("info@") + domain,
+                 QString::fromUtf8(p.vd),
+                 rnd.digits(10),
+                 first + u' ' + surname,
+                 QStringLiteral("BAYİ"),
+                 n % 3 == 0   ? QStringLiteral("A GRUBU")
+                 : n % 3 == 1 ? QStringLiteral("B GRUBU")
+                              : QStringLiteral("C GRUBU"),
                  rnd.chance(0.3) ? QStringLiteral("KAMPANYA") : QStringLiteral("STANDART"),
-                 sehir, QStringLiteral("BÖLGE %1").arg(rep), QString(), QString(), QString(), rep, ind1, ind2, ind3,
-                 0.0, rnd.chance(0.5) ? 5.0 : 0.0, QList<int>{30, 45, 60, 90}.at(rnd.range(0, 3)),
-                 QList<int>{0, 15, 30}.at(rnd.range(0, 2)), rnd.range(0, 2),
+                 sehir,
+                 QStringLiteral("BÖLGE %1").arg(rep),
+                 QString(),
+                 QString(),
+                 QString(),
+                 rep,
+                 ind1,
+                 ind2,
+                 ind3,
+                 0.0,
+                 rnd.chance(0.5) ? 5.0 : 0.0,
+                 QList<int>{30, 45, 60, 90}.at(rnd.range(0, 3)),
+                 QList<int>{0, 15, 30}.at(rnd.range(0, 2)),
+                 rnd.range(0, 2),
                  SearchText::fold(QStringList{carikod, firm, sehir, ilce, first, surname}.join(u' '))});
     }
 
@@ -133,7 +158,8 @@ void AccountSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         const QByteArray id = QStringLiteral("WD-WCC%1").arg(rnd.digits(8)).toLatin1();
         const QByteArray name = QStringLiteral("BAYI%1").arg(carino).toLatin1();
         const QByteArray pass = QStringLiteral("%1").arg(rnd.digits(4)).toLatin1();
-        addUser(id.constData(), name.constData(), pass.constData(), sirano, carino, n % 4 == 3 ? 4 : 3, 1, kIstemciSurumu);
+        addUser(id.constData(), name.constData(), pass.constData(), sirano, carino, n % 4 == 3 ? 4 : 3, 1,
+                kIstemciSurumu);
     }
 
     const QStringList teslim = {"Acil Teslim", "Normal Teslim", "Depodan Teslim Alınacak"};

@@ -12,8 +12,8 @@ namespace {
 const QColor kRed(176, 28, 34);
 const QColor kDark(34, 38, 46);
 
-void text(QPainter& p, const QRectF& r, const QString& s, int px, bool bold, QColor color, int flags = Qt::AlignCenter)
-{
+void text(QPainter& p, const QRectF& r, const QString& s, int px, bool bold, QColor color,
+          int flags = Qt::AlignCenter) {
     if (!TextDrawing::available())
         return;
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -26,8 +26,7 @@ void text(QPainter& p, const QRectF& r, const QString& s, int px, bool bold, QCo
 
 } // namespace
 
-QByteArray BannerFactory::headerGif()
-{
+QByteArray BannerFactory::headerGif() {
     constexpr int w = 409, h = 100, frames = 12;
     GifEncoder gif(w, h);
     const QStringList slogans = {QStringLiteral("Orijinal ve muadil yedek parça"), QStringLiteral("Aynı gün kargo"),
@@ -52,7 +51,8 @@ QByteArray BannerFactory::headerGif()
         p.drawEllipse(QPointF(48, 50), 30, 30);
         p.drawLine(QPointF(48, 22), QPointF(48, 78));
         p.drawLine(QPointF(20, 50), QPointF(76, 50));
-        text(p, QRectF(90, 10, w - 100, 44), QStringLiteral("TELMİRA OTOMOTİV"), 24, true, Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+        text(p, QRectF(90, 10, w - 100, 44), QStringLiteral("TELMİRA OTOMOTİV"), 24, true, Qt::white,
+             Qt::AlignLeft | Qt::AlignVCenter);
         text(p, QRectF(90, 56, w - 100, 34), slogans.at(i * slogans.size() / frames), 17, false, QColor(255, 230, 200),
              Qt::AlignLeft | Qt::AlignVCenter);
         p.end();
@@ -61,8 +61,7 @@ QByteArray BannerFactory::headerGif()
     return gif.finish();
 }
 
-QByteArray BannerFactory::stripGif()
-{
+QByteArray BannerFactory::stripGif() {
     constexpr int w = 1200, h = 48;
     QImage img(w, h, QImage::Format_RGB32);
     {
@@ -77,16 +76,15 @@ QByteArray BannerFactory::stripGif()
             p.drawPolygon(QPolygonF({QPointF(x, h), QPointF(x + 20, h), QPointF(x + 20 + h, 0), QPointF(x + h, 0)}));
         p.setBrush(QColor(255, 204, 51));
         p.drawRect(QRectF(150, 4, w - 300, h - 8));
-        text(p, QRectF(150, 4, w - 300, h - 8), QStringLiteral("KIŞ KAMPANYASI: Akü, silecek ve antifrizde %25'e varan indirim!"),
-             22, true, kDark);
+        text(p, QRectF(150, 4, w - 300, h - 8),
+             QStringLiteral("KIŞ KAMPANYASI: Akü, silecek ve antifrizde %25'e varan indirim!"), 22, true, kDark);
     }
     GifEncoder gif(w, h);
     gif.addFrame(img);
     return gif.finish();
 }
 
-QByteArray BannerFactory::bottomBmp()
-{
+QByteArray BannerFactory::bottomBmp() {
     constexpr int w = 1400, h = 60;
     QImage img(w, h, QImage::Format_RGB888);
     {

@@ -12,23 +12,13 @@ using namespace protokol;
 
 namespace {
 
-bool validQuantity(double v)
-{
-    return std::isfinite(v) && v > 0 && v < 1e7;
-}
+bool validQuantity(double v) { return std::isfinite(v) && v > 0 && v < 1e7; }
 
-bool validRate(double v)
-{
-    return std::isfinite(v) && v >= 0 && v <= 100;
-}
+bool validRate(double v) { return std::isfinite(v) && v >= 0 && v <= 100; }
 
-bool validPrice(double v)
-{
-    return std::isfinite(v) && v >= 0 && v < 1e9;
-}
+bool validPrice(double v) { return std::isfinite(v) && v >= 0 && v < 1e9; }
 
-DataSnapTable choiceTable(const DemoDatabase& db, const QString& sql, const QVariantList& binds = {})
-{
+DataSnapTable choiceTable(const DemoDatabase& db, const QString& sql, const QVariantList& binds = {}) {
     DataSnapTable t{{"SIRANO", DbxInt32}, {"ADI", DbxWideString, 50}};
     QSqlQuery q = db.exec(sql, binds);
     t.appendQuery(q);
@@ -37,22 +27,22 @@ DataSnapTable choiceTable(const DemoDatabase& db, const QString& sql, const QVar
 
 } // namespace
 
-QString BasketMethods::userName(int sirano, const QString& fallback) const
-{
+QString BasketMethods::userName(int sirano, const QString& fallback) const {
     const QVariant name = ctx_.db->scalar(QStringLiteral("SELECT ADI FROM kullanici WHERE SIRANO=?"), {sirano});
     return name.isValid() ? name.toString() : fallback;
 }
 
-void BasketMethods::registerMethods(MethodRegistry& registry)
-{
+void BasketMethods::registerMethods(MethodRegistry& registry) {
     registry.add(QStringLiteral("SepetVerOrvak"), QStringLiteral("i"), [this](const MethodCall& call) {
         const int carino = call.integer(0);
         const CustomerTerms terms = CustomerTerms::load(*ctx_.db, carino);
         QSqlQuery q = ctx_.db->exec(
-            QStringLiteral("SELECT b.SIRANO,b.STOKNO,b.BARKOD,b.STOKADI,b.MIKTAR,b.BIRIMFIYAT,b.KDV,b.IND1,b.IND2,b.IND3,"
-                           "b.IND4,b.VERENID,b.VEREN,b.TARIH,b.SEC,b.ACIKLAMA,")
-                + LineTable::stockSelect(QStringLiteral("s"))
-                + QStringLiteral(" FROM sepet b LEFT JOIN stok s ON s.STOK_STOKNO=b.STOKNO WHERE b.CARINO=? ORDER BY b.SIRANO"),
+            QStringLiteral(
+                "SELECT b.SIRANO,b.STOKNO,b.BARKOD,b.STOKADI,b.MIKTAR,b.BIRIMFIYAT,b.KDV,b.IND1,b.IND2,b.IND3,"
+                "b.IND4,b.VERENID,b.VEREN,b.TARIH,b.SEC,b.ACIKLAMA,") +
+                LineTable::stockSelect(QStringLiteral("s")) +
+                QStringLiteral(
+                    " FROM sepet b LEFT JOIN stok s ON s.STOK_STOKNO=b.STOKNO WHERE b.CARINO=? ORDER BY b.SIRANO"),
             {carino});
         LineTable table(LineTable::Kind::Basket);
         while (q.next()) {
@@ -84,8 +74,8 @@ void BasketMethods::registerMethods(MethodRegistry& registry)
         const int carino = call.integer(1), stokno = call.integer(2), verenid = call.integer(9), k = call.integer(10);
         const double miktar = call.real(5), kdv = call.real(6), fiyat = call.real(7);
         const PriceCalculator::Chain ind{call.real(8), call.real(11), call.real(12), call.real(13)};
-        if (!CustomerTerms::load(*ctx_.db, carino).exists || !validQuantity(miktar) || !validPrice(fiyat)
-            || !validRate(kdv) || !std::all_of(ind.begin(), ind.end(), validRate))
+        if (!CustomerTerms::load(*ctx_.db, carino).exists || !validQuantity(miktar) || !validPrice(fiyat) ||
+            !validRate(kdv) || !std::all_of(ind.begin(), ind.end(), validRate))
             return MethodResult::integer(0);
         QSqlQuery stock = ctx_.db->exec(QStringLiteral("SELECT BARKOD,ADI FROM stok WHERE STOK_STOKNO=?"), {stokno});
         if (!stock.next())
@@ -96,16 +86,19 @@ void BasketMethods::registerMethods(MethodRegistry& registry)
         DemoTransaction tx(*ctx_.db);
         // One line per part: adding a part that is already there adds to its quantity.
         const QVariant existing = ctx_.db->scalar(
-            QStringLiteral("SELECT SIRANO FROM sepet WHERE CARINO=? AND STOKNO=? ORDER BY SIRANO LIMIT 1"), {carino, stokno});
+            QStringLiteral("SELECT SIRANO FROM sepet WHERE CARINO=? AND STOKNO=? ORDER BY SIRANO LIMIT 1"),
+            {carino, stokno});
         if (existing.isValid()) {
-            ctx_.db->exec(QStringLiteral("UPDATE sepet SET MIKTAR=MIKTAR+?,BIRIMFIYAT=?,KDV=?,IND1=?,IND2=?,IND3=?,IND4=?,"
-                                         "K=?,VERENID=?,VEREN=?,TARIH=? WHERE SIRANO=?"),
-                          {miktar, fiyat, kdv, ind[0], ind[1], ind[2], ind[3], k, verenid, veren, DemoDate::now(), existing});
+            ctx_.db->exec(
+                QStringLiteral("UPDATE sepet SET MIKTAR=MIKTAR+?,BIRIMFIYAT=?,KDV=?,IND1=?,IND2=?,IND3=?,IND4=?,"
+                               "K=?,VERENID=?,VEREN=?,TARIH=? WHERE SIRANO=?"),
+                {miktar, fiyat, kdv, ind[0], ind[1], ind[2], ind[3], k, verenid, veren, DemoDate::now(), existing});
         } else {
-            ctx_.db->exec(QStringLiteral("INSERT INTO sepet(CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,BIRIMFIYAT,KDV,IND1,IND2,IND3,"
-                                         "IND4,K,VERENID,VEREN,TARIH,SEC,ACIKLAMA) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,'')"),
-                          {carino, stokno, barkod, stokadi, miktar, fiyat, kdv, ind[0], ind[1], ind[2], ind[3], k, verenid,
-                           veren, DemoDate::now()});
+            ctx_.db->exec(
+                QStringLiteral("INSERT INTO sepet(CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,BIRIMFIYAT,KDV,IND1,IND2,IND3,"
+                               "IND4,K,VERENID,VEREN,TARIH,SEC,ACIKLAMA) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,0,'')"),
+                {carino, stokno, barkod, stokadi, miktar, fiyat, kdv, ind[0], ind[1], ind[2], ind[3], k, verenid, veren,
+                 DemoDate::now()});
         }
         tx.commit();
         return MethodResult::integer(1);
@@ -116,23 +109,25 @@ void BasketMethods::registerMethods(MethodRegistry& registry)
         const int carino = call.integer(1), verenid = call.integer(9), sirano = call.integer(10);
         const double miktar = call.real(5), kdv = call.real(6), fiyat = call.real(7);
         const PriceCalculator::Chain ind{call.real(8), call.real(11), call.real(12), call.real(13)};
-        if (!validQuantity(miktar) || !validPrice(fiyat) || !validRate(kdv)
-            || !std::all_of(ind.begin(), ind.end(), validRate))
+        if (!validQuantity(miktar) || !validPrice(fiyat) || !validRate(kdv) ||
+            !std::all_of(ind.begin(), ind.end(), validRate))
             return MethodResult::integer(0);
-        QSqlQuery q = ctx_.db->exec(QStringLiteral("UPDATE sepet SET MIKTAR=?,BIRIMFIYAT=?,KDV=?,IND1=?,IND2=?,IND3=?,IND4=?,"
-                                                   "VERENID=?,VEREN=?,TARIH=? WHERE SIRANO=? AND CARINO=?"),
-                                    {miktar, fiyat, kdv, ind[0], ind[1], ind[2], ind[3], verenid,
-                                     userName(verenid, bilgi.FADI), DemoDate::now(), sirano, carino});
+        QSqlQuery q =
+            ctx_.db->exec(QStringLiteral("UPDATE sepet SET MIKTAR=?,BIRIMFIYAT=?,KDV=?,IND1=?,IND2=?,IND3=?,IND4=?,"
+                                         "VERENID=?,VEREN=?,TARIH=? WHERE SIRANO=? AND CARINO=?"),
+                          {miktar, fiyat, kdv, ind[0], ind[1], ind[2], ind[3], verenid, userName(verenid, bilgi.FADI),
+                           DemoDate::now(), sirano, carino});
         return MethodResult::integer(q.numRowsAffected() > 0 ? 1 : 0);
     });
 
     registry.add(QStringLiteral("SepetHepsiniSil"), QStringLiteral("o"), [this](const MethodCall& call) {
         const SonucBilgisi bilgi = call.record(0);
         DemoTransaction tx(*ctx_.db);
-        ctx_.db->exec(QStringLiteral("INSERT INTO sepet_silinen(SEPETSIRANO,CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,NOTU,SILENID,"
-                                     "TARIH,TUMU) SELECT SIRANO,CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,'',?,?,1 FROM sepet"
-                                     " WHERE CARINO=?"),
-                      {bilgi.FSirano, DemoDate::now(), bilgi.FCARINO});
+        ctx_.db->exec(
+            QStringLiteral("INSERT INTO sepet_silinen(SEPETSIRANO,CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,NOTU,SILENID,"
+                           "TARIH,TUMU) SELECT SIRANO,CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,'',?,?,1 FROM sepet"
+                           " WHERE CARINO=?"),
+            {bilgi.FSirano, DemoDate::now(), bilgi.FCARINO});
         QSqlQuery q = ctx_.db->exec(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {bilgi.FCARINO});
         const int deleted = q.numRowsAffected();
         tx.commit();
@@ -143,18 +138,21 @@ void BasketMethods::registerMethods(MethodRegistry& registry)
         const SonucBilgisi bilgi = call.record(0);
         const int sirano = call.integer(1);
         DemoTransaction tx(*ctx_.db);
-        ctx_.db->exec(QStringLiteral("INSERT INTO sepet_silinen(SEPETSIRANO,CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,NOTU,SILENID,"
-                                     "TARIH,TUMU) SELECT SIRANO,CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,?,?,?,0 FROM sepet"
-                                     " WHERE SIRANO=? AND CARINO=?"),
-                      {call.text(2), bilgi.FSirano, DemoDate::now(), sirano, bilgi.FCARINO});
-        QSqlQuery q = ctx_.db->exec(QStringLiteral("DELETE FROM sepet WHERE SIRANO=? AND CARINO=?"), {sirano, bilgi.FCARINO});
+        ctx_.db->exec(
+            QStringLiteral("INSERT INTO sepet_silinen(SEPETSIRANO,CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,NOTU,SILENID,"
+                           "TARIH,TUMU) SELECT SIRANO,CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,?,?,?,0 FROM sepet"
+                           " WHERE SIRANO=? AND CARINO=?"),
+            {call.text(2), bilgi.FSirano, DemoDate::now(), sirano, bilgi.FCARINO});
+        QSqlQuery q =
+            ctx_.db->exec(QStringLiteral("DELETE FROM sepet WHERE SIRANO=? AND CARINO=?"), {sirano, bilgi.FCARINO});
         const int deleted = q.numRowsAffected();
         tx.commit();
         return MethodResult::integer(deleted > 0 ? 1 : 0);
     });
 
     registry.add(QStringLiteral("SepetSecimGuncelle"), QStringLiteral("ii"), [this](const MethodCall& call) {
-        ctx_.db->exec(QStringLiteral("UPDATE sepet SET SEC=? WHERE SIRANO=?"), {call.integer(1) == 1 ? 1 : 0, call.integer(0)});
+        ctx_.db->exec(QStringLiteral("UPDATE sepet SET SEC=? WHERE SIRANO=?"),
+                      {call.integer(1) == 1 ? 1 : 0, call.integer(0)});
         return MethodResult::none();
     });
 
@@ -167,8 +165,8 @@ void BasketMethods::registerMethods(MethodRegistry& registry)
     });
 
     registry.add(QStringLiteral("KargolarVer"), QStringLiteral("i"), [this](const MethodCall& call) {
-        DataSnapTable t{{"SIRANO", DbxInt32}, {"ADI", DbxWideString, 50}, {"UYARI", DbxWideString, 250},
-                        {"GONDERIMID", DbxInt32}};
+        DataSnapTable t{
+            {"SIRANO", DbxInt32}, {"ADI", DbxWideString, 50}, {"UYARI", DbxWideString, 250}, {"GONDERIMID", DbxInt32}};
         QSqlQuery q = ctx_.db->exec(
             QStringLiteral("SELECT SIRANO,ADI,UYARI,GONDERIMID FROM kargofirma WHERE GONDERIMID=? ORDER BY SIRANO"),
             {call.integer(0)});
@@ -185,24 +183,26 @@ void BasketMethods::registerMethods(MethodRegistry& registry)
 }
 
 bool BasketMethods::saveOrder(int carino, int teslim, int gonderim, int firma, const QString& aciklama, int verenid,
-                              const QString& veren)
-{
+                              const QString& veren) {
     DemoDatabase& db = *ctx_.db;
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM teslim WHERE ID=?"), {teslim}).isValid()
-        || !db.scalar(QStringLiteral("SELECT 1 FROM kargofirma WHERE SIRANO=? AND GONDERIMID=?"), {firma, gonderim}).isValid())
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM teslim WHERE ID=?"), {teslim}).isValid() ||
+        !db.scalar(QStringLiteral("SELECT 1 FROM kargofirma WHERE SIRANO=? AND GONDERIMID=?"), {firma, gonderim})
+             .isValid())
         return false;
     DemoTransaction tx(db);
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM sepet WHERE CARINO=? AND SEC=1"), {carino}).toInt() == 0)
         return false;
     const QString now = DemoDate::now();
-    QSqlQuery ins = db.exec(QStringLiteral("INSERT INTO siparis(CARINO,TARIH,TESLIMID,GONDERIMID,KARGOFIRMAID,ACIKLAMA,"
-                                           "VERENID,VEREN,DURUM,BIZIMMESAJ,SATICINOTU) VALUES(?,?,?,?,?,?,?,?,2,'','')"),
-                            {carino, now, teslim, gonderim, firma, aciklama, verenid, veren});
+    QSqlQuery ins =
+        db.exec(QStringLiteral("INSERT INTO siparis(CARINO,TARIH,TESLIMID,GONDERIMID,KARGOFIRMAID,ACIKLAMA,"
+                               "VERENID,VEREN,DURUM,BIZIMMESAJ,SATICINOTU) VALUES(?,?,?,?,?,?,?,?,2,'','')"),
+                {carino, now, teslim, gonderim, firma, aciklama, verenid, veren});
     const int idno = ins.lastInsertId().toInt();
-    db.exec(QStringLiteral("INSERT INTO siparis_satir(IDNO,SEPETSIRANO,STOKNO,BARKOD,STOKADI,MIKTAR,TESLIMEDILEN,IPTAL,"
-                           "BIRIMFIYAT,ILKFIYAT,KDV,IND1,IND2,IND3,IND4,VERENID,VEREN,TARIH,ACIKLAMA)"
-                           " SELECT ?,SIRANO,STOKNO,BARKOD,STOKADI,MIKTAR,0,0,BIRIMFIYAT,BIRIMFIYAT,KDV,IND1,IND2,IND3,IND4,"
-                           "VERENID,VEREN,TARIH,ACIKLAMA FROM sepet WHERE CARINO=? AND SEC=1 ORDER BY SIRANO"),
+    db.exec(QStringLiteral(
+                "INSERT INTO siparis_satir(IDNO,SEPETSIRANO,STOKNO,BARKOD,STOKADI,MIKTAR,TESLIMEDILEN,IPTAL,"
+                "BIRIMFIYAT,ILKFIYAT,KDV,IND1,IND2,IND3,IND4,VERENID,VEREN,TARIH,ACIKLAMA)"
+                " SELECT ?,SIRANO,STOKNO,BARKOD,STOKADI,MIKTAR,0,0,BIRIMFIYAT,BIRIMFIYAT,KDV,IND1,IND2,IND3,IND4,"
+                "VERENID,VEREN,TARIH,ACIKLAMA FROM sepet WHERE CARINO=? AND SEC=1 ORDER BY SIRANO"),
             {idno, carino});
     db.exec(QStringLiteral("DELETE FROM sepet WHERE CARINO=? AND SEC=1"), {carino});
     tx.commit();

@@ -82,18 +82,30 @@ struct Vehicle {
 };
 
 const Vehicle kVehicles[] = {
-    {"FIAT DOBLO 1.3 MJT 2010-2015", "fiat"},  {"FIAT EGEA 1.3 MJT 2016-", "fiat"},
-    {"FIAT LINEA 1.3 MJT 2007-2012", "fiat"},  {"TOFAŞ ŞAHİN 1.6 1993-2002", "fiat"},
-    {"RENAULT CLIO IV 1.5 DCI 2012-", "renault"}, {"RENAULT MEGANE III 1.5 DCI 2008-2015", "renault"},
-    {"DACIA DUSTER 1.5 DCI 2010-", "renault"}, {"RENAULT SYMBOL 1.2 16V 2008-2012", "renault"},
-    {"FORD TRANSIT 2.2 TDCI 2006-2014", "ford"}, {"FORD FOCUS III 1.6 TI-VCT 2011-", "ford"},
-    {"FORD FIESTA 1.4 TDCI 2008-2017", "ford"}, {"VW PASSAT B6 1.6 TDI 2005-2010", "vw"},
-    {"VW GOLF VII 1.6 TDI 2013-", "vw"},       {"VW CADDY 2.0 SDI 2004-2010", "vw"},
-    {"SKODA OCTAVIA A7 1.6 TDI 2013-", "vw"},  {"TOYOTA COROLLA 1.4 D4D 2007-2013", "toyota"},
-    {"HYUNDAI ACCENT ERA 1.5 CRDI 2006-2011", "hyundai"}, {"HYUNDAI I20 1.4 2008-2014", "hyundai"},
-    {"OPEL ASTRA H 1.6 2004-2010", "opel"},   {"OPEL CORSA D 1.3 CDTI 2006-2014", "opel"},
-    {"PEUGEOT 301 1.6 HDI 2012-", "psa"},      {"CITROEN BERLINGO 1.6 HDI 2008-", "psa"},
-    {"HONDA CIVIC FD6 1.6 2006-2011", "honda"}, {"MERCEDES SPRINTER 313 CDI 2006-", "mercedes"},
+    {"FIAT DOBLO 1.3 MJT 2010-2015", "fiat"},
+    {"FIAT EGEA 1.3 MJT 2016-", "fiat"},
+    {"FIAT LINEA 1.3 MJT 2007-2012", "fiat"},
+    {"TOFAŞ ŞAHİN 1.6 1993-2002", "fiat"},
+    {"RENAULT CLIO IV 1.5 DCI 2012-", "renault"},
+    {"RENAULT MEGANE III 1.5 DCI 2008-2015", "renault"},
+    {"DACIA DUSTER 1.5 DCI 2010-", "renault"},
+    {"RENAULT SYMBOL 1.2 16V 2008-2012", "renault"},
+    {"FORD TRANSIT 2.2 TDCI 2006-2014", "ford"},
+    {"FORD FOCUS III 1.6 TI-VCT 2011-", "ford"},
+    {"FORD FIESTA 1.4 TDCI 2008-2017", "ford"},
+    {"VW PASSAT B6 1.6 TDI 2005-2010", "vw"},
+    {"VW GOLF VII 1.6 TDI 2013-", "vw"},
+    {"VW CADDY 2.0 SDI 2004-2010", "vw"},
+    {"SKODA OCTAVIA A7 1.6 TDI 2013-", "vw"},
+    {"TOYOTA COROLLA 1.4 D4D 2007-2013", "toyota"},
+    {"HYUNDAI ACCENT ERA 1.5 CRDI 2006-2011", "hyundai"},
+    {"HYUNDAI I20 1.4 2008-2014", "hyundai"},
+    {"OPEL ASTRA H 1.6 2004-2010", "opel"},
+    {"OPEL CORSA D 1.3 CDTI 2006-2014", "opel"},
+    {"PEUGEOT 301 1.6 HDI 2012-", "psa"},
+    {"CITROEN BERLINGO 1.6 HDI 2008-", "psa"},
+    {"HONDA CIVIC FD6 1.6 2006-2011", "honda"},
+    {"MERCEDES SPRINTER 313 CDI 2006-", "mercedes"},
 };
 
 struct Brand {
@@ -102,23 +114,23 @@ struct Brand {
 };
 
 const Brand kBrands[] = {
-    {"BOSCH", "bosch"}, {"VALEO", "digits6"}, {"MANN", "mann"}, {"SACHS", "digits6"},
-    {"TRW", "trw"},     {"FEBI", "digits5"},  {"LEMFÖRDER", "digits5"}, {"GATES", "gates"},
-    {"SKF", "skf"},     {"MAHLE", "mann"},    {"NGK", "digits5"}, {"DELPHI", "trw"},
-    {"CONTINENTAL", "gates"}, {"KAYABA", "digits6"}, {"MEYLE", "meyle"}, {"FILTRON", "mann"},
+    {"BOSCH", "bosch"},       {"VALEO", "digits6"},  {"MANN", "mann"},         {"SACHS", "digits6"},
+    {"TRW", "trw"},           {"FEBI", "digits5"},   {"LEMFÖRDER", "digits5"}, {"GATES", "gates"},
+    {"SKF", "skf"},           {"MAHLE", "mann"},     {"NGK", "digits5"},       {"DELPHI", "trw"},
+    {"CONTINENTAL", "gates"}, {"KAYABA", "digits6"}, {"MEYLE", "meyle"},       {"FILTRON", "mann"},
 };
 
 constexpr int kModels[] = {1, 1, 1, 1, 1, 2, 2, 4, 4, 5, 6, 6, 10, 10, 12, 20, 25, 50};
 
-QString oemNumber(DemoRandom& r, const QString& style)
-{
+QString oemNumber(DemoRandom& r, const QString& style) {
     if (style == "fiat")
         return QStringLiteral("%1%2").arg(r.range(46, 77)).arg(r.digits(6));
     if (style == "renault")
         return QStringLiteral("%1 %2 %3 %4").arg(r.range(77, 82)).arg(r.digits(2), r.digits(3), r.digits(3));
     if (style == "ford")
-        return QStringLiteral("%1%2 %3%4").arg(QChar(u'1' + r.range(0, 8))).arg(r.digits(3), r.digits(3),
-                                                                           QString(QChar(u'A' + r.range(0, 25))));
+        return QStringLiteral("%1%2 %3%4")
+            .arg(QChar(u'1' + r.range(0, 8)))
+            .arg(r.digits(3), r.digits(3), QString(QChar(u'A' + r.range(0, 25))));
     if (style == "vw")
         return QStringLiteral("%1%2%3 %4 %5 %6")
             .arg(r.range(1, 6))
@@ -138,13 +150,13 @@ QString oemNumber(DemoRandom& r, const QString& style)
     return QStringLiteral("A %1 %2 %3").arg(r.digits(3), r.digits(3), r.digits(2)); // mercedes
 }
 
-QString makerNumber(DemoRandom& r, const QString& style)
-{
+QString makerNumber(DemoRandom& r, const QString& style) {
     if (style == "bosch")
         return QStringLiteral("0 %1 %2 %3").arg(r.range(250, 986)).arg(r.digits(3), r.digits(3));
     if (style == "mann")
-        return QStringLiteral("%1 %2/%3").arg(QStringList{"W", "C", "CU", "WK", "HU"}.at(r.range(0, 4)),
-                                              QString::number(r.range(610, 3690)), r.digits(1));
+        return QStringLiteral("%1 %2/%3")
+            .arg(QStringList{"W", "C", "CU", "WK", "HU"}.at(r.range(0, 4)), QString::number(r.range(610, 3690)),
+                 r.digits(1));
     if (style == "trw")
         return QStringLiteral("GDB%1").arg(r.range(1100, 2299));
     if (style == "gates")
@@ -158,8 +170,7 @@ QString makerNumber(DemoRandom& r, const QString& style)
     return r.digits(6);
 }
 
-QString ean13(DemoRandom& r)
-{
+QString ean13(DemoRandom& r) {
     QString code = QStringLiteral("869") + r.digits(9);
     int sum = 0;
     for (int i = 0; i < 12; ++i)
@@ -168,15 +179,11 @@ QString ean13(DemoRandom& r)
     return code;
 }
 
-QString groupCode(const QString& grup)
-{
-    return SearchText::compact(grup).left(2);
-}
+QString groupCode(const QString& grup) { return SearchText::compact(grup).left(2); }
 
 } // namespace
 
-QStringList CatalogueSeeder::departments()
-{
+QStringList CatalogueSeeder::departments() {
     QStringList list;
     for (const PartType& t : kTypes)
         if (!list.contains(QString::fromUtf8(t.grup)))
@@ -184,8 +191,7 @@ QStringList CatalogueSeeder::departments()
     return list;
 }
 
-void CatalogueSeeder::seed(DemoDatabase& db, DemoRandom& rnd, int count)
-{
+void CatalogueSeeder::seed(DemoDatabase& db, DemoRandom& rnd, int count) {
     DemoTransaction tx(db);
     QSqlQuery q = db.prepare(QStringLiteral(
         "INSERT INTO stok(STOK_STOKNO,BARKOD,ADI,URETICIKODU,MARKA,MODEL,FINISHKOD,OEM1,OEM2,OEM3,OEM4,"
@@ -243,7 +249,8 @@ void CatalogueSeeder::seed(DemoDatabase& db, DemoRandom& rnd, int count)
         for (const QString* f : std::initializer_list<const QString*>{&adi, &marka, &grup, &english, &finish})
             arama += SearchText::fold(*f) + u' ';
         arama += SearchText::fold(QString::fromUtf8(b.adi));
-        for (const QString* code : std::initializer_list<const QString*>{&barkod, &uretici, &oem1, &oem2, &oem3, &oem4}) {
+        for (const QString* code :
+             std::initializer_list<const QString*>{&barkod, &uretici, &oem1, &oem2, &oem3, &oem4}) {
             if (code->isEmpty())
                 continue;
             const QString folded = SearchText::fold(*code);
@@ -252,11 +259,36 @@ void CatalogueSeeder::seed(DemoDatabase& db, DemoRandom& rnd, int count)
                 arama += u' ' + QString(folded).remove(u' ');
         }
 
-        const QVariantList values = {i, barkod, adi, uretici, marka, model, finish, oem1, oem2, oem3, oem4,
-                                     english, QStringLiteral("D") + groupCode(grup), QStringLiteral("P%1").arg(i % 997),
-                                     ean13(rnd), QString::fromUtf8(t.birim), grup, QString::fromUtf8(b.adi),
-                                     durum, resim, y, k, kdv, list, kamp, kalan, double(rnd.range(0, 40)),
-                                     double(rnd.range(0, 25)), t.shape, arama};
+        const QVariantList values = {i,
+                                     barkod,
+                                     adi,
+                                     uretici,
+                                     marka,
+                                     model,
+                                     finish,
+                                     oem1,
+                                     oem2,
+                                     oem3,
+                                     oem4,
+                                     english,
+                                     QStringLiteral("D") + groupCode(grup),
+                                     QStringLiteral("P%1").arg(i % 997),
+                                     ean13(rnd),
+                                     QString::fromUtf8(t.birim),
+                                     grup,
+                                     QString::fromUtf8(b.adi),
+                                     durum,
+                                     resim,
+                                     y,
+                                     k,
+                                     kdv,
+                                     list,
+                                     kamp,
+                                     kalan,
+                                     double(rnd.range(0, 40)),
+                                     double(rnd.range(0, 25)),
+                                     t.shape,
+                                     arama};
         for (int c = 0; c < values.size(); ++c)
             q.bindValue(c, values[c]);
         DemoDatabase::run(q);

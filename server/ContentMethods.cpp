@@ -10,8 +10,7 @@ using namespace protokol;
 
 namespace {
 
-DataSnapObject screenObject(const QSqlQuery& q, MediaStore& media)
-{
+DataSnapObject screenObject(const QSqlQuery& q, MediaStore& media) {
     DataSnapObject o(QStringLiteral("mobilstokunit.TAcilisEkran"));
     o.integer("FSiraNo", q.value(1).toInt())
         .text("FResim", QString::fromLatin1(media.screenPicture(q.value(0).toInt()).toHex().toUpper()))
@@ -22,33 +21,37 @@ DataSnapObject screenObject(const QSqlQuery& q, MediaStore& media)
 
 } // namespace
 
-void ContentMethods::registerMethods(MethodRegistry& registry)
-{
+void ContentMethods::registerMethods(MethodRegistry& registry) {
     registry.add(QStringLiteral("KayanYaziGetir"), QString(), [this](const MethodCall&) {
-        return MethodResult::text(ctx_.db->scalar(QStringLiteral("SELECT DEGER FROM ayar WHERE ANAHTAR='KAYANYAZI'")).toString());
+        return MethodResult::text(
+            ctx_.db->scalar(QStringLiteral("SELECT DEGER FROM ayar WHERE ANAHTAR='KAYANYAZI'")).toString());
     });
 
     const QStringList banners = {QStringLiteral("BannerResimVer"), QStringLiteral("BannerResimVer2"),
                                  QStringLiteral("BannerResimVer3")};
     for (int i = 0; i < banners.size(); ++i)
-        registry.add(banners[i], QString(), [this, i](const MethodCall&) {
-            return MethodResult::stream(ctx_.media->banner(i + 1));
-        });
+        registry.add(banners[i], QString(),
+                     [this, i](const MethodCall&) { return MethodResult::stream(ctx_.media->banner(i + 1)); });
 
     registry.add(QStringLiteral("BalonGetir"), QStringLiteral("o"), [this](const MethodCall& call) {
         const SonucBilgisi bil = call.record(0);
         DemoDatabase& db = *ctx_.db;
         const int sepet = db.scalar(QStringLiteral("SELECT COUNT(*) FROM sepet WHERE CARINO=?"), {bil.FCARINO}).toInt();
         const int yeni = db.scalar(QStringLiteral("SELECT COUNT(*) FROM stok WHERE Y=1")).toInt();
-        const int kampanya = bil.FMusteriTipi == 4
-            ? 0
-            : db.scalar(QStringLiteral("SELECT COUNT(*) FROM stok WHERE K>0 AND KAMPFIYAT>0")).toInt();
+        const int kampanya =
+            bil.FMusteriTipi == 4
+                ? 0
+                : db.scalar(QStringLiteral("SELECT COUNT(*) FROM stok WHERE K>0 AND KAMPFIYAT>0")).toInt();
         const int duyuru = db.scalar(QStringLiteral("SELECT COUNT(*) FROM ekran")).toInt();
-        const double bakiye = db.scalar(QStringLiteral("SELECT COUNT(*) FROM siparis_satir l JOIN siparis o ON o.IDNO=l.IDNO"
-                                                       " WHERE o.CARINO=? AND l.MIKTAR-l.TESLIMEDILEN-l.IPTAL>0.0001"),
-                                        {bil.FCARINO})
-                                  .toDouble();
-        DataSnapTable t{{"SEPET", DbxInt32}, {"YENI", DbxInt32}, {"KAMPANYA", DbxInt32}, {"DUYURU", DbxInt32},
+        const double bakiye =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM siparis_satir l JOIN siparis o ON o.IDNO=l.IDNO"
+                                     " WHERE o.CARINO=? AND l.MIKTAR-l.TESLIMEDILEN-l.IPTAL>0.0001"),
+                      {bil.FCARINO})
+                .toDouble();
+        DataSnapTable t{{"SEPET", DbxInt32},
+                        {"YENI", DbxInt32},
+                        {"KAMPANYA", DbxInt32},
+                        {"DUYURU", DbxInt32},
                         {"BAKIYE", DbxDouble}};
         t.appendRow({sepet, yeni, kampanya, duyuru, bakiye});
         return MethodResult::table(t);
@@ -79,8 +82,11 @@ void ContentMethods::registerMethods(MethodRegistry& registry)
     });
 
     registry.add(QStringLiteral("DosyaListesi2"), QString(), [this](const MethodCall&) {
-        DataSnapTable t{{"SIRANO", DbxInt32}, {"ACIKLAMA", DbxWideString, 100}, {"DOSYAYOL", DbxWideString, 200},
-                        {"TUR", DbxInt32}, {"ILERI", DbxInt32}};
+        DataSnapTable t{{"SIRANO", DbxInt32},
+                        {"ACIKLAMA", DbxWideString, 100},
+                        {"DOSYAYOL", DbxWideString, 200},
+                        {"TUR", DbxInt32},
+                        {"ILERI", DbxInt32}};
         QSqlQuery q = ctx_.db->exec(QStringLiteral("SELECT SIRANO,ACIKLAMA,DOSYAYOL,0,0 FROM belge ORDER BY SIRANO"));
         t.appendQuery(q);
         return MethodResult::table(t);

@@ -2,13 +2,13 @@
 #include "DemoDatabase.h"
 #include "DemoTransaction.h"
 
-void ContentSeeder::seed(DemoDatabase& db)
-{
+void ContentSeeder::seed(DemoDatabase& db) {
     DemoTransaction tx(db);
     db.exec(QStringLiteral("INSERT INTO ayar(ANAHTAR,DEGER) VALUES('KAYANYAZI',?)"),
-            {QStringLiteral("<b>Telmira Otomotiv</b> &nbsp;•&nbsp; <font color=\"#C00000\"><b>Fren balata ve disklerinde "
-                            "%20'ye varan kampanya!</b></font> &nbsp;•&nbsp; Saat 16:00'ya kadar verilen siparişler aynı gün "
-                            "kargoda. &nbsp;•&nbsp; <i>Yeni gelen ürünler için \"Yeni Stoklar\" sayfasına bakınız.</i>")});
+            {QStringLiteral(
+                "<b>Telmira Otomotiv</b> &nbsp;•&nbsp; <font color=\"#C00000\"><b>Fren balata ve disklerinde "
+                "%20'ye varan kampanya!</b></font> &nbsp;•&nbsp; Saat 16:00'ya kadar verilen siparişler aynı gün "
+                "kargoda. &nbsp;•&nbsp; <i>Yeni gelen ürünler için \"Yeni Stoklar\" sayfasına bakınız.</i>")});
     struct Screen {
         const char* baslik;
         const char* arama;
@@ -43,8 +43,9 @@ void ContentSeeder::seed(DemoDatabase& db)
     n = 1;
     for (const Document& d : docs) {
         db.exec(QStringLiteral("INSERT INTO belge(SIRANO,ACIKLAMA,DOSYAYOL,ADI,CINS) VALUES(?,?,?,?,?)"),
-                {n++, QString::fromUtf8(d.aciklama), QStringLiteral("\\\\TELMIRA-SRV\\Belgeler\\") + QString::fromUtf8(d.adi),
-                 QString::fromUtf8(d.adi), QString::fromUtf8(d.cins)});
+                {n++, QString::fromUtf8(d.aciklama),
+                 QStringLiteral("\\\\TELMIRA-SRV\\Belgeler\\") + QString::fromUtf8(d.adi), QString::fromUtf8(d.adi),
+                 QString::fromUtf8(d.cins)});
     }
     tx.commit();
 }

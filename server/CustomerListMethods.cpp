@@ -13,10 +13,11 @@ using namespace protokol;
 
 namespace {
 
-QString likePattern(const QString& word)
-{
+QString likePattern(const QString& word) {
     QString escaped = word;
-    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    escaped.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
     return u'%' + escaped + u'%';
 }
 
@@ -25,20 +26,43 @@ const char* kHasBasket = "EXISTS(SELECT 1 FROM sepet b WHERE b.CARINO=c.CARINO A
 
 } // namespace
 
-DataSnapTable CustomerListMethods::customers(const QString& where, const QVariantList& binds) const
-{
-    DataSnapTable t{{"CARINO", DbxInt32}, {"CARIKOD", DbxWideString, 25}, {"CARIADI", DbxWideString, 100},
-                    {"SATICISI", DbxWideString, 50}, {"TLBAKIYE", DbxDouble}, {"DURUM", DbxWideString, 1},
-                    {"OZELKOD", DbxWideString, 30}, {"KOD1", DbxWideString, 30}, {"KOD2", DbxWideString, 30},
-                    {"KOD3", DbxWideString, 30}, {"KOD4", DbxWideString, 30}, {"KOD5", DbxWideString, 30},
-                    {"TEL1", DbxWideString, 20}, {"TEL2", DbxWideString, 20}, {"ILCE", DbxWideString, 30},
-                    {"IL", DbxWideString, 30}, {"GSM", DbxWideString, 20}, {"SEPET", DbxInt32},
-                    {"YETKILI", DbxWideString, 50}, {"INDIRIM", DbxWideString, 20}, {"VADE", DbxInt32},
-                    {"VADEKONTROLGUN", DbxInt32}, {"VADEKONTROLAY", DbxInt32}, {"VERGIDAIRESI", DbxWideString, 40},
-                    {"VERGINO", DbxWideString, 15}, {"ADRES1", DbxWideString, 100}, {"ADRES2", DbxWideString, 100},
-                    {"ANAGRUP", DbxWideString, 30}, {"ALTGRUP", DbxWideString, 30}, {"FAX1", DbxWideString, 20},
-                    {"FAX2", DbxWideString, 20}, {"EMAIL", DbxWideString, 60}, {"ALINDI", DbxInt32},
-                    {"ONAYLANDI", DbxInt32}, {"GORULDU", DbxInt32}, {"HAZIRLANDI", DbxInt32},
+DataSnapTable CustomerListMethods::customers(const QString& where, const QVariantList& binds) const {
+    DataSnapTable t{{"CARINO", DbxInt32},
+                    {"CARIKOD", DbxWideString, 25},
+                    {"CARIADI", DbxWideString, 100},
+                    {"SATICISI", DbxWideString, 50},
+                    {"TLBAKIYE", DbxDouble},
+                    {"DURUM", DbxWideString, 1},
+                    {"OZELKOD", DbxWideString, 30},
+                    {"KOD1", DbxWideString, 30},
+                    {"KOD2", DbxWideString, 30},
+                    {"KOD3", DbxWideString, 30},
+                    {"KOD4", DbxWideString, 30},
+                    {"KOD5", DbxWideString, 30},
+                    {"TEL1", DbxWideString, 20},
+                    {"TEL2", DbxWideString, 20},
+                    {"ILCE", DbxWideString, 30},
+                    {"IL", DbxWideString, 30},
+                    {"GSM", DbxWideString, 20},
+                    {"SEPET", DbxInt32},
+                    {"YETKILI", DbxWideString, 50},
+                    {"INDIRIM", DbxWideString, 20},
+                    {"VADE", DbxInt32},
+                    {"VADEKONTROLGUN", DbxInt32},
+                    {"VADEKONTROLAY", DbxInt32},
+                    {"VERGIDAIRESI", DbxWideString, 40},
+                    {"VERGINO", DbxWideString, 15},
+                    {"ADRES1", DbxWideString, 100},
+                    {"ADRES2", DbxWideString, 100},
+                    {"ANAGRUP", DbxWideString, 30},
+                    {"ALTGRUP", DbxWideString, 30},
+                    {"FAX1", DbxWideString, 20},
+                    {"FAX2", DbxWideString, 20},
+                    {"EMAIL", DbxWideString, 60},
+                    {"ALINDI", DbxInt32},
+                    {"ONAYLANDI", DbxInt32},
+                    {"GORULDU", DbxInt32},
+                    {"HAZIRLANDI", DbxInt32},
                     {"PARCALIHAZIRLANDI", DbxInt32}};
     auto orders = [](int state) {
         return QStringLiteral("(SELECT COUNT(*) FROM siparis o WHERE o.CARINO=c.CARINO AND o.DURUM=%1)").arg(state);
@@ -49,12 +73,12 @@ DataSnapTable CustomerListMethods::customers(const QString& where, const QVarian
                        " c.OZELKOD,c.KOD1,c.KOD2,c.KOD3,c.KOD4,c.KOD5,c.TEL1,c.TEL2,c.ILCE,c.SEHIR,c.GSM,"
                        " (SELECT COUNT(*) FROM sepet b WHERE b.CARINO=c.CARINO AND b.STOKNO>0),c.YETKILI,"
                        " c.IND1,c.IND2,c.IND3,c.IND4,c.VADE,c.VADEKONTROLGUN,c.VADEKONTROLAY,c.VERGIDAIRESI,c.VERGINO,"
-                       " c.ADRES1,c.ADRES2,c.ANAGRUP,c.ALTGRUP,c.FAX1,c.FAX2,c.EMAIL,")
-            + QStringList{orders(OrderState::Alindi), orders(OrderState::Onaylandi), orders(OrderState::Goruldu),
-                          orders(OrderState::Hazirlandi), orders(OrderState::ParcaliHazirlandi)}
-                  .join(u',')
-            + QStringLiteral(" FROM cari c LEFT JOIN satici s ON s.SATICINO=c.SATICINO WHERE ") + where
-            + QStringLiteral(" ORDER BY c.CARIADI,c.CARINO"),
+                       " c.ADRES1,c.ADRES2,c.ANAGRUP,c.ALTGRUP,c.FAX1,c.FAX2,c.EMAIL,") +
+            QStringList{orders(OrderState::Alindi), orders(OrderState::Onaylandi), orders(OrderState::Goruldu),
+                        orders(OrderState::Hazirlandi), orders(OrderState::ParcaliHazirlandi)}
+                .join(u',') +
+            QStringLiteral(" FROM cari c LEFT JOIN satici s ON s.SATICINO=c.SATICINO WHERE ") + where +
+            QStringLiteral(" ORDER BY c.CARIADI,c.CARINO"),
         binds);
     while (q.next()) {
         QVariantList row;
@@ -63,8 +87,8 @@ DataSnapTable CustomerListMethods::customers(const QString& where, const QVarian
             << AccountLedger::side(bakiye).trimmed();
         for (int i = 5; i <= 17; ++i) // OZELKOD .. YETKILI
             row << q.value(i);
-        row << PriceCalculator::discountText({q.value(18).toDouble(), q.value(19).toDouble(), q.value(20).toDouble(),
-                                              q.value(21).toDouble()});
+        row << PriceCalculator::discountText(
+            {q.value(18).toDouble(), q.value(19).toDouble(), q.value(20).toDouble(), q.value(21).toDouble()});
         for (int i = 22; i <= 38; ++i) // VADE .. PARCALIHAZIRLANDI
             row << q.value(i);
         t.appendRow(row);
@@ -72,8 +96,7 @@ DataSnapTable CustomerListMethods::customers(const QString& where, const QVarian
     return t;
 }
 
-void CustomerListMethods::registerMethods(MethodRegistry& registry)
-{
+void CustomerListMethods::registerMethods(MethodRegistry& registry) {
     registry.add(QStringLiteral("CariAra"), QStringLiteral("os"), [this](const MethodCall& call) {
         const CustomerScope scope = CustomerScope::of(*ctx_.db, call.record(0));
         QString where = scope.where;
@@ -88,18 +111,20 @@ void CustomerListMethods::registerMethods(MethodRegistry& registry)
 
     registry.add(QStringLiteral("SepetSayisi"), QStringLiteral("o"), [this](const MethodCall& call) {
         const CustomerScope scope = CustomerScope::of(*ctx_.db, call.record(0));
-        return MethodResult::integer(ctx_.db->scalar(QStringLiteral("SELECT COUNT(*) FROM cari c WHERE ") + scope.where
-                                                         + QStringLiteral(" AND ") + QLatin1String(kHasBasket),
-                                                     scope.binds)
+        return MethodResult::integer(ctx_.db
+                                         ->scalar(QStringLiteral("SELECT COUNT(*) FROM cari c WHERE ") + scope.where +
+                                                      QStringLiteral(" AND ") + QLatin1String(kHasBasket),
+                                                  scope.binds)
                                          .toInt());
     });
 
     registry.add(QStringLiteral("TusSonuclariVer"), QStringLiteral("o"), [this](const MethodCall& call) {
         const CustomerScope scope = CustomerScope::of(*ctx_.db, call.record(0));
-        QSqlQuery q = ctx_.db->exec(QStringLiteral("SELECT o.DURUM,COUNT(*) FROM siparis o JOIN cari c ON c.CARINO=o.CARINO"
-                                                   " WHERE ")
-                                        + scope.where + QStringLiteral(" GROUP BY o.DURUM"),
-                                    scope.binds);
+        QSqlQuery q =
+            ctx_.db->exec(QStringLiteral("SELECT o.DURUM,COUNT(*) FROM siparis o JOIN cari c ON c.CARINO=o.CARINO"
+                                         " WHERE ") +
+                              scope.where + QStringLiteral(" GROUP BY o.DURUM"),
+                          scope.binds);
         QHash<int, int> count;
         while (q.next())
             count.insert(q.value(0).toInt(), q.value(1).toInt());

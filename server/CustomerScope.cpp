@@ -3,8 +3,7 @@
 
 namespace {
 
-CustomerScope scopeFor(int tip, int saticino, int carino)
-{
+CustomerScope scopeFor(int tip, int saticino, int carino) {
     if (tip == 1 || (tip == 2 && saticino <= 0))
         return {QStringLiteral("1=1"), {}};
     if (tip == 2)
@@ -14,16 +13,14 @@ CustomerScope scopeFor(int tip, int saticino, int carino)
 
 } // namespace
 
-CustomerScope CustomerScope::of(const DemoDatabase& db, const SonucBilgisi& user)
-{
+CustomerScope CustomerScope::of(const DemoDatabase& db, const SonucBilgisi& user) {
     int saticino = user.FSaticiNo;
     if (user.FMusteriTipi == 2 && saticino <= 0)
         saticino = db.scalar(QStringLiteral("SELECT SATICINO FROM kullanici WHERE SIRANO=?"), {user.FSirano}).toInt();
     return scopeFor(user.FMusteriTipi, saticino, user.FCARINO);
 }
 
-CustomerScope CustomerScope::ofUser(const DemoDatabase& db, int sirano)
-{
+CustomerScope CustomerScope::ofUser(const DemoDatabase& db, int sirano) {
     QSqlQuery q = db.exec(QStringLiteral("SELECT MUSTERITIPI,SATICINO,CARINO FROM kullanici WHERE SIRANO=?"), {sirano});
     if (!q.next())
         return {QStringLiteral("0"), {}}; // an unknown user sees nothing

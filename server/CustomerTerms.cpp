@@ -1,8 +1,7 @@
 #include "CustomerTerms.h"
 #include "DemoDatabase.h"
 
-CustomerTerms CustomerTerms::load(const DemoDatabase& db, int carino)
-{
+CustomerTerms CustomerTerms::load(const DemoDatabase& db, int carino) {
     CustomerTerms t;
     t.carino = carino;
     QSqlQuery q = db.exec(QStringLiteral("SELECT CARIKOD,CARIADI,IND1,IND2,IND3,IND4,KAMPIND,SATICINO FROM cari"

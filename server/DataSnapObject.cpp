@@ -3,38 +3,32 @@
 
 DataSnapObject::DataSnapObject(const QString& type) : type_(type) {}
 
-DataSnapObject& DataSnapObject::text(const char* name, const QString& value)
-{
+DataSnapObject& DataSnapObject::text(const char* name, const QString& value) {
     fields_.push_back({name, JsonText::string(value), {}, false});
     return *this;
 }
 
-DataSnapObject& DataSnapObject::integer(const char* name, qint64 value)
-{
+DataSnapObject& DataSnapObject::integer(const char* name, qint64 value) {
     fields_.push_back({name, JsonText::integer(value), {}, false});
     return *this;
 }
 
-DataSnapObject& DataSnapObject::real(const char* name, double value)
-{
+DataSnapObject& DataSnapObject::real(const char* name, double value) {
     fields_.push_back({name, JsonText::real(value), {}, false});
     return *this;
 }
 
-DataSnapObject& DataSnapObject::boolean(const char* name, bool value)
-{
+DataSnapObject& DataSnapObject::boolean(const char* name, bool value) {
     fields_.push_back({name, JsonText::boolean(value), {}, false});
     return *this;
 }
 
-DataSnapObject& DataSnapObject::objects(const char* name, const QList<DataSnapObject>& value)
-{
+DataSnapObject& DataSnapObject::objects(const char* name, const QList<DataSnapObject>& value) {
     fields_.push_back({name, {}, value, true});
     return *this;
 }
 
-QByteArray DataSnapObject::toJson(int& nextId) const
-{
+QByteArray DataSnapObject::toJson(int& nextId) const {
     QByteArray out("{\"type\":");
     JsonText::appendString(out, type_);
     out.append(",\"id\":" + QByteArray::number(nextId++) + ",\"fields\":{");
@@ -60,8 +54,7 @@ QByteArray DataSnapObject::toJson(int& nextId) const
     return out;
 }
 
-QByteArray DataSnapObject::toJson() const
-{
+QByteArray DataSnapObject::toJson() const {
     int id = 1;
     return toJson(id);
 }

@@ -6,14 +6,12 @@
 
 using namespace protokol;
 
-DataSnapTable::DataSnapTable(std::initializer_list<Column> columns)
-{
+DataSnapTable::DataSnapTable(std::initializer_list<Column> columns) {
     for (const Column& c : columns)
         addColumn(c.name, c.type, c.size);
 }
 
-int DataSnapTable::addColumn(const QString& name, DbxTipi type, int size)
-{
+int DataSnapTable::addColumn(const QString& name, DbxTipi type, int size) {
     Q_ASSERT(rows_ == 0);
     if (size <= 0) {
         switch (type) {
@@ -31,24 +29,21 @@ int DataSnapTable::addColumn(const QString& name, DbxTipi type, int size)
     return int(columns_.size()) - 1;
 }
 
-int DataSnapTable::indexOf(const QString& name) const
-{
+int DataSnapTable::indexOf(const QString& name) const {
     for (size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i].name == name)
             return int(i);
     return -1;
 }
 
-void DataSnapTable::appendRow(const QVariantList& values)
-{
+void DataSnapTable::appendRow(const QVariantList& values) {
     Q_ASSERT(values.size() == qsizetype(columns_.size()));
     for (int c = 0; c < int(columns_.size()); ++c)
         appendCell(c, c < values.size() ? values[c] : QVariant());
     ++rows_;
 }
 
-void DataSnapTable::appendQuery(QSqlQuery& query)
-{
+void DataSnapTable::appendQuery(QSqlQuery& query) {
     const int n = int(columns_.size());
     while (query.next()) {
         for (int c = 0; c < n; ++c)
@@ -57,8 +52,7 @@ void DataSnapTable::appendQuery(QSqlQuery& query)
     }
 }
 
-void DataSnapTable::appendCell(int column, const QVariant& value)
-{
+void DataSnapTable::appendCell(int column, const QVariant& value) {
     Cells& cells = cells_[size_t(column)];
     if (rows_ > 0)
         cells.text.append(',');
@@ -74,14 +68,10 @@ void DataSnapTable::appendCell(int column, const QVariant& value)
         JsonText::appendString(cells.text, s);
         break;
     }
-    case DbxBoolean:
-        cells.text.append(JsonText::boolean(value.toBool()));
-        break;
+    case DbxBoolean: cells.text.append(JsonText::boolean(value.toBool())); break;
     case DbxInt16:
     case DbxInt32:
-    case DbxInt64:
-        cells.text.append(JsonText::integer(value.toLongLong()));
-        break;
+    case DbxInt64: cells.text.append(JsonText::integer(value.toLongLong())); break;
     case DbxDate:
         cells.text.append(JsonText::date(value.typeId() == QMetaType::QString
                                              ? QDate::fromString(value.toString().left(10), Qt::ISODate)
@@ -89,22 +79,18 @@ void DataSnapTable::appendCell(int column, const QVariant& value)
         break;
     case DbxDateTime:
     case DbxTimeStamp: {
-        QDateTime dt = value.typeId() == QMetaType::QString
-            ? QDateTime::fromString(value.toString(), Qt::ISODateWithMs)
-            : value.toDateTime();
+        QDateTime dt = value.typeId() == QMetaType::QString ? QDateTime::fromString(value.toString(), Qt::ISODateWithMs)
+                                                            : value.toDateTime();
         if (!dt.isValid() && value.typeId() == QMetaType::QString)
             dt = QDateTime::fromString(value.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
         cells.text.append(JsonText::dateTime(dt));
         break;
     }
-    default:
-        cells.text.append(JsonText::real(value.toDouble()));
-        break;
+    default: cells.text.append(JsonText::real(value.toDouble())); break;
     }
 }
 
-QByteArray DataSnapTable::toJson() const
-{
+QByteArray DataSnapTable::toJson() const {
     QByteArray out;
     qsizetype total = 64;
     for (const Cells& c : cells_)
@@ -120,8 +106,8 @@ QByteArray DataSnapTable::toJson() const
         int size = c.size;
         if (c.type == DbxWideString || c.type == DbxAnsiString)
             size = std::max(size, cells_[i].maxLength);
-        out.append(',' + QByteArray::number(int(c.type)) + ',' + QByteArray::number(qulonglong(i))
-                   + ",0,0," + QByteArray::number(size) + ",0,0,false,false,0,false,false]");
+        out.append(',' + QByteArray::number(int(c.type)) + ',' + QByteArray::number(qulonglong(i)) + ",0,0," +
+                   QByteArray::number(size) + ",0,0,false,false,0,false,false]");
     }
     out.append(']');
     for (size_t i = 0; i < columns_.size(); ++i) {

@@ -6,13 +6,9 @@
 
 DemoDatabase::DemoDatabase(const QString& connectionName) : name_(connectionName) {}
 
-DemoDatabase::~DemoDatabase()
-{
-    close();
-}
+DemoDatabase::~DemoDatabase() { close(); }
 
-bool DemoDatabase::open(const QString& file, QString* error)
-{
+bool DemoDatabase::open(const QString& file, QString* error) {
     close();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(file);
@@ -35,8 +31,7 @@ bool DemoDatabase::open(const QString& file, QString* error)
     return true;
 }
 
-void DemoDatabase::close()
-{
+void DemoDatabase::close() {
     if (!QSqlDatabase::contains(name_))
         return;
     {
@@ -47,13 +42,11 @@ void DemoDatabase::close()
     QSqlDatabase::removeDatabase(name_);
 }
 
-bool DemoDatabase::isOpen() const
-{
+bool DemoDatabase::isOpen() const {
     return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
 }
 
-QSqlQuery DemoDatabase::exec(const QString& sql, const QVariantList& binds) const
-{
+QSqlQuery DemoDatabase::exec(const QString& sql, const QVariantList& binds) const {
     QSqlQuery q(QSqlDatabase::database(name_, false));
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -64,8 +57,7 @@ QSqlQuery DemoDatabase::exec(const QString& sql, const QVariantList& binds) cons
     return q;
 }
 
-QSqlQuery DemoDatabase::prepare(const QString& sql) const
-{
+QSqlQuery DemoDatabase::prepare(const QString& sql) const {
     QSqlQuery q(QSqlDatabase::database(name_, false));
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -73,20 +65,17 @@ QSqlQuery DemoDatabase::prepare(const QString& sql) const
     return q;
 }
 
-void DemoDatabase::run(QSqlQuery& query)
-{
+void DemoDatabase::run(QSqlQuery& query) {
     if (!query.exec())
         throw DemoError(QStringLiteral("Veritabanı hatası: %1").arg(query.lastError().text()));
 }
 
-QVariant DemoDatabase::scalar(const QString& sql, const QVariantList& binds) const
-{
+QVariant DemoDatabase::scalar(const QString& sql, const QVariantList& binds) const {
     QSqlQuery q = exec(sql, binds);
     return q.next() ? q.value(0) : QVariant();
 }
 
-QList<QVariantMap> DemoDatabase::rows(const QString& sql, const QVariantList& binds) const
-{
+QList<QVariantMap> DemoDatabase::rows(const QString& sql, const QVariantList& binds) const {
     QSqlQuery q = exec(sql, binds);
     QList<QVariantMap> out;
     while (q.next()) {
@@ -99,25 +88,19 @@ QList<QVariantMap> DemoDatabase::rows(const QString& sql, const QVariantList& bi
     return out;
 }
 
-void DemoDatabase::begin()
-{
+void DemoDatabase::begin() {
     if (!QSqlDatabase::database(name_, false).transaction())
         throw DemoError(QStringLiteral("Veritabanı hatası: işlem başlatılamadı"));
 }
 
-void DemoDatabase::commit()
-{
+void DemoDatabase::commit() {
     if (!QSqlDatabase::database(name_, false).commit())
         throw DemoError(QStringLiteral("Veritabanı hatası: işlem tamamlanamadı"));
 }
 
-void DemoDatabase::rollback()
-{
-    QSqlDatabase::database(name_, false).rollback();
-}
+void DemoDatabase::rollback() { QSqlDatabase::database(name_, false).rollback(); }
 
-QString DemoDatabase::meta(const QString& key) const
-{
+QString DemoDatabase::meta(const QString& key) const {
     try {
         return scalar(QStringLiteral("SELECT value FROM meta WHERE key=?"), {key}).toString();
     } catch (const DemoError&) {
@@ -125,7 +108,6 @@ QString DemoDatabase::meta(const QString& key) const
     }
 }
 
-void DemoDatabase::setMeta(const QString& key, const QString& value)
-{
+void DemoDatabase::setMeta(const QString& key, const QString& value) {
     exec(QStringLiteral("INSERT OR REPLACE INTO meta(key,value) VALUES(?,?)"), {key, value});
 }

@@ -1,7 +1,6 @@
 #include "DemoFaultParser.h"
 
-bool DemoFaultParser::parse(const QString& spec, QString* method, DemoFault* fault, QString* error)
-{
+bool DemoFaultParser::parse(const QString& spec, QString* method, DemoFault* fault, QString* error) {
     const qsizetype colon = spec.indexOf(u':');
     const QString name = (colon < 0 ? spec : spec.left(colon)).trimmed();
     if (name.isEmpty()) {

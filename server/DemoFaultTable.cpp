@@ -1,7 +1,6 @@
 #include "DemoFaultTable.h"
 
-void DemoFaultTable::set(const QString& method, const DemoFault& fault)
-{
+void DemoFaultTable::set(const QString& method, const DemoFault& fault) {
     QMutexLocker lock(&mutex_);
     if (fault.times == 0)
         faults_.remove(method);
@@ -9,20 +8,17 @@ void DemoFaultTable::set(const QString& method, const DemoFault& fault)
         faults_.insert(method, fault);
 }
 
-void DemoFaultTable::clear(const QString& method)
-{
+void DemoFaultTable::clear(const QString& method) {
     QMutexLocker lock(&mutex_);
     faults_.remove(method);
 }
 
-void DemoFaultTable::clearAll()
-{
+void DemoFaultTable::clearAll() {
     QMutexLocker lock(&mutex_);
     faults_.clear();
 }
 
-std::optional<DemoFault> DemoFaultTable::take(const QString& method, bool remote)
-{
+std::optional<DemoFault> DemoFaultTable::take(const QString& method, bool remote) {
     QMutexLocker lock(&mutex_);
     if (auto own = takeLocked(method))
         return own;
@@ -31,8 +27,7 @@ std::optional<DemoFault> DemoFaultTable::take(const QString& method, bool remote
     return std::nullopt;
 }
 
-std::optional<DemoFault> DemoFaultTable::takeLocked(const QString& key)
-{
+std::optional<DemoFault> DemoFaultTable::takeLocked(const QString& key) {
     auto it = faults_.find(key);
     if (it == faults_.end())
         return std::nullopt;

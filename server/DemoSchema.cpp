@@ -3,8 +3,7 @@
 
 #include <QStringList>
 
-void DemoSchema::create(DemoDatabase& db)
-{
+void DemoSchema::create(DemoDatabase& db) {
     const QStringList statements = {
         "CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)",
         // Catalogue. OEMNO is OEM1; ESKIFIYAT is LISTEFIYAT; prices per customer are computed.

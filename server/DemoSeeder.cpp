@@ -4,11 +4,10 @@
 #include "ContentSeeder.h"
 #include "DemoDatabase.h"
 #include "DemoRandom.h"
-#include "OrderSeeder.h"
 #include "LedgerSeeder.h"
+#include "OrderSeeder.h"
 
-void DemoSeeder::seed(DemoDatabase& db, const DemoServerOptions& options)
-{
+void DemoSeeder::seed(DemoDatabase& db, const DemoServerOptions& options) {
     // Each part of the data has its own stream of numbers, so a larger catalogue does not
     // change the accounts.
     DemoRandom catalogue(std::uint64_t(options.seed) * 1000003ULL + 1);

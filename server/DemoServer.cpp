@@ -9,13 +9,9 @@
 
 DemoServer::DemoServer() : faults_(std::make_unique<DemoFaultTable>()), log_(std::make_unique<ParameterLog>()) {}
 
-DemoServer::~DemoServer()
-{
-    stop();
-}
+DemoServer::~DemoServer() { stop(); }
 
-bool DemoServer::start(const DemoServerOptions& options)
-{
+bool DemoServer::start(const DemoServerOptions& options) {
     stop();
     error_.clear();
     DemoServerOptions opts = options;
@@ -50,8 +46,7 @@ bool DemoServer::start(const DemoServerOptions& options)
     return true;
 }
 
-void DemoServer::stop()
-{
+void DemoServer::stop() {
     if (thread_) {
         if (core_) {
             DemoServerCore* core = core_;
@@ -68,69 +63,34 @@ void DemoServer::stop()
     tempDir_.reset();
 }
 
-bool DemoServer::isRunning() const
-{
-    return core_ != nullptr;
-}
+bool DemoServer::isRunning() const { return core_ != nullptr; }
 
-quint16 DemoServer::port() const
-{
-    return port_;
-}
+quint16 DemoServer::port() const { return port_; }
 
-QString DemoServer::errorString() const
-{
-    return error_;
-}
+QString DemoServer::errorString() const { return error_; }
 
-QString DemoServer::dataDir() const
-{
-    return dataDir_;
-}
+QString DemoServer::dataDir() const { return dataDir_; }
 
-QString DemoServer::baseUrl() const
-{
-    return QStringLiteral("http://127.0.0.1:%1/").arg(port_);
-}
+QString DemoServer::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
 
-void DemoServer::setFault(const QString& method, const DemoFault& fault)
-{
-    faults_->set(method, fault);
-}
+void DemoServer::setFault(const QString& method, const DemoFault& fault) { faults_->set(method, fault); }
 
-void DemoServer::clearFault(const QString& method)
-{
-    faults_->clear(method);
-}
+void DemoServer::clearFault(const QString& method) { faults_->clear(method); }
 
-void DemoServer::clearFaults()
-{
-    faults_->clearAll();
-}
+void DemoServer::clearFaults() { faults_->clearAll(); }
 
-QList<QJsonArray> DemoServer::receivedParameters(const QString& method) const
-{
-    return log_->received(method);
-}
+QList<QJsonArray> DemoServer::receivedParameters(const QString& method) const { return log_->received(method); }
 
-QJsonArray DemoServer::lastParameters(const QString& method) const
-{
+QJsonArray DemoServer::lastParameters(const QString& method) const {
     const QList<QJsonArray> all = log_->received(method);
     return all.isEmpty() ? QJsonArray() : all.last();
 }
 
-int DemoServer::callCount(const QString& method) const
-{
-    return log_->count(method);
-}
+int DemoServer::callCount(const QString& method) const { return log_->count(method); }
 
-void DemoServer::clearReceived()
-{
-    log_->clear();
-}
+void DemoServer::clearReceived() { log_->clear(); }
 
-void DemoServer::expireSessions()
-{
+void DemoServer::expireSessions() {
     if (!core_)
         return;
     DemoServerCore* core = core_;
@@ -141,8 +101,7 @@ void DemoServer::expireSessions()
             core, [core] { core->expireSessions(); }, Qt::BlockingQueuedConnection);
 }
 
-QList<QVariantMap> DemoServer::runQuery(const QString& sql, const QVariantList& binds) const
-{
+QList<QVariantMap> DemoServer::runQuery(const QString& sql, const QVariantList& binds) const {
     if (!core_)
         return {};
     QList<QVariantMap> rows;
@@ -155,22 +114,18 @@ QList<QVariantMap> DemoServer::runQuery(const QString& sql, const QVariantList& 
     return rows;
 }
 
-QList<QVariantMap> DemoServer::basketLines(int carino) const
-{
+QList<QVariantMap> DemoServer::basketLines(int carino) const {
     return runQuery(QStringLiteral("SELECT * FROM sepet WHERE CARINO=? ORDER BY SIRANO"), {carino});
 }
 
-QList<QVariantMap> DemoServer::orders(int carino) const
-{
+QList<QVariantMap> DemoServer::orders(int carino) const {
     return runQuery(QStringLiteral("SELECT * FROM siparis WHERE CARINO=? ORDER BY IDNO"), {carino});
 }
 
-QList<QVariantMap> DemoServer::orderLines(int idno) const
-{
+QList<QVariantMap> DemoServer::orderLines(int idno) const {
     return runQuery(QStringLiteral("SELECT * FROM siparis_satir WHERE IDNO=? ORDER BY SIRANO"), {idno});
 }
 
-QList<QVariantMap> DemoServer::query(const QString& sql, const QVariantList& binds) const
-{
+QList<QVariantMap> DemoServer::query(const QString& sql, const QVariantList& binds) const {
     return runQuery(sql, binds);
 }

@@ -34,8 +34,7 @@ namespace {
 std::atomic<int> gConnectionCounter{0};
 const QString kDbFile = QStringLiteral("telmira-demo.sqlite");
 
-void removeDataFiles(const QString& dir)
-{
+void removeDataFiles(const QString& dir) {
     for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(dir + u'/' + kDbFile + suffix);
     QDir(dir + QStringLiteral("/resim")).removeRecursively();
@@ -46,21 +45,15 @@ void removeDataFiles(const QString& dir)
 
 DemoServerCore::DemoServerCore(DemoFaultTable* faults, ParameterLog* log) : faults_(faults), log_(log) {}
 
-DemoServerCore::~DemoServerCore()
-{
-    close();
-}
+DemoServerCore::~DemoServerCore() { close(); }
 
-template <typename Family>
-void DemoServerCore::addFamily()
-{
+template <typename Family> void DemoServerCore::addFamily() {
     auto family = std::make_shared<Family>(ctx_);
     family->registerMethods(registry_);
     families_.push_back(family);
 }
 
-bool DemoServerCore::prepareData(const DemoServerOptions& options, const QString& dir, QString* error)
-{
+bool DemoServerCore::prepareData(const DemoServerOptions& options, const QString& dir, QString* error) {
     if (!QDir().mkpath(dir)) {
         *error = QStringLiteral("Veri klasörü oluşturulamadı: %1").arg(dir);
         return false;
@@ -94,8 +87,7 @@ bool DemoServerCore::prepareData(const DemoServerOptions& options, const QString
     return true;
 }
 
-bool DemoServerCore::open(const DemoServerOptions& options, const QString& dataDir, QString* error)
-{
+bool DemoServerCore::open(const DemoServerOptions& options, const QString& dataDir, QString* error) {
     if (!prepareData(options, dataDir, error))
         return false;
     media_ = std::make_unique<MediaStore>(*db_, dataDir);
@@ -127,8 +119,7 @@ bool DemoServerCore::open(const DemoServerOptions& options, const QString& dataD
     return true;
 }
 
-void DemoServerCore::close()
-{
+void DemoServerCore::close() {
     if (server_) {
         server_->close();
         delete server_;
@@ -146,13 +137,9 @@ void DemoServerCore::close()
     db_.reset();
 }
 
-quint16 DemoServerCore::port() const
-{
-    return server_ ? server_->serverPort() : 0;
-}
+quint16 DemoServerCore::port() const { return server_ ? server_->serverPort() : 0; }
 
-QList<QVariantMap> DemoServerCore::query(const QString& sql, const QVariantList& binds, QString* error)
-{
+QList<QVariantMap> DemoServerCore::query(const QString& sql, const QVariantList& binds, QString* error) {
     try {
         if (!db_)
             throw DemoError(QStringLiteral("Sunucu çalışmıyor"));
@@ -164,16 +151,14 @@ QList<QVariantMap> DemoServerCore::query(const QString& sql, const QVariantList&
     }
 }
 
-void DemoServerCore::onNewConnection()
-{
+void DemoServerCore::onNewConnection() {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
         auto* connection = new HttpConnection(socket, kMaxBodyBytes, this);
         connect(connection, &HttpConnection::requestReady, this, &DemoServerCore::onRequest);
     }
 }
 
-void DemoServerCore::onRequest(HttpConnection* connection, const HttpRequest& request)
-{
+void DemoServerCore::onRequest(HttpConnection* connection, const HttpRequest& request) {
     const RequestRoute route = RequestRoute::of(request);
     const DemoFault fault = faults_->take(route.faultKey(), route.isRemote()).value_or(DemoFault{});
     if (fault.delayMs <= 0) {
@@ -187,8 +172,7 @@ void DemoServerCore::onRequest(HttpConnection* connection, const HttpRequest& re
     });
 }
 
-HttpResponse DemoServerCore::build(const HttpRequest& request, const RequestRoute& route, const DemoFault& fault)
-{
+HttpResponse DemoServerCore::build(const HttpRequest& request, const RequestRoute& route, const DemoFault& fault) {
     HttpResponse r;
     if (!fault.errorMessage.isEmpty()) {
         if (route.isRemote()) {
@@ -211,8 +195,7 @@ HttpResponse DemoServerCore::build(const HttpRequest& request, const RequestRout
     return r;
 }
 
-HttpResponse DemoServerCore::dataSnap(const HttpRequest& request, const RequestRoute& route, int streamSizeDelta)
-{
+HttpResponse DemoServerCore::dataSnap(const HttpRequest& request, const RequestRoute& route, int streamSizeDelta) {
     const QString sent = SessionStore::idFromPragma(request.header("pragma"));
     QString session = sent;
     if (route.type == RequestRoute::Type::Platform) {
@@ -224,7 +207,8 @@ HttpResponse DemoServerCore::dataSnap(const HttpRequest& request, const RequestR
     }
     if (!session.isEmpty() && !sessions_.touch(session)) {
         HttpResponse r = HttpResponse::json(
-            403, "{\"SessionExpired\":" + JsonText::string(QStringLiteral("Session %1 is not valid").arg(session)) + '}');
+            403,
+            "{\"SessionExpired\":" + JsonText::string(QStringLiteral("Session %1 is not valid").arg(session)) + '}');
         return r;
     }
     if (route.type == RequestRoute::Type::CloseSession) {
@@ -236,14 +220,13 @@ HttpResponse DemoServerCore::dataSnap(const HttpRequest& request, const RequestR
     if (session.isEmpty())
         session = sessions_.create();
     HttpResponse r = route.type == RequestRoute::Type::Method
-        ? callMethod(route.name, request, streamSizeDelta)
-        : HttpResponse::error(404, QStringLiteral("Unknown path"));
+                         ? callMethod(route.name, request, streamSizeDelta)
+                         : HttpResponse::error(404, QStringLiteral("Unknown path"));
     r.headers.append({"Pragma", SessionStore::pragmaFor(session)});
     return r;
 }
 
-HttpResponse DemoServerCore::callMethod(const QString& method, const HttpRequest& request, int streamSizeDelta)
-{
+HttpResponse DemoServerCore::callMethod(const QString& method, const HttpRequest& request, int streamSizeDelta) {
     QJsonArray parameters;
     QString parseError;
     if (!request.body.trimmed().isEmpty()) {

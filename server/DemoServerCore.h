@@ -45,8 +45,7 @@ private:
     HttpResponse dataSnap(const HttpRequest& request, const RequestRoute& route, int streamSizeDelta);
     HttpResponse callMethod(const QString& method, const HttpRequest& request, int streamSizeDelta);
     bool prepareData(const DemoServerOptions& options, const QString& file, QString* error);
-    template <typename Family>
-    void addFamily();
+    template <typename Family> void addFamily();
 
     DemoFaultTable* faults_;
     ParameterLog* log_;

@@ -5,13 +5,11 @@
 class DemoTransaction {
 public:
     explicit DemoTransaction(DemoDatabase& db) : db_(db) { db_.begin(); }
-    ~DemoTransaction()
-    {
+    ~DemoTransaction() {
         if (!done_)
             db_.rollback();
     }
-    void commit()
-    {
+    void commit() {
         db_.commit();
         done_ = true;
     }

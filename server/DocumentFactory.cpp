@@ -14,8 +14,7 @@
 
 #include <xlsxwriter.h>
 
-QByteArray DocumentFactory::make(const DemoDatabase& db, const QString& kind)
-{
+QByteArray DocumentFactory::make(const DemoDatabase& db, const QString& kind) {
     if (kind == QStringLiteral("fiyat"))
         return priceListXlsx(db);
     if (kind == QStringLiteral("kampanya"))
@@ -33,8 +32,7 @@ QByteArray DocumentFactory::make(const DemoDatabase& db, const QString& kind)
     return {};
 }
 
-QByteArray DocumentFactory::priceListXlsx(const DemoDatabase& db)
-{
+QByteArray DocumentFactory::priceListXlsx(const DemoDatabase& db) {
     QTemporaryDir dir;
     const QByteArray path = (dir.path() + QStringLiteral("/fiyat.xlsx")).toLocal8Bit();
     lxw_workbook* wb = workbook_new(path.constData());
@@ -47,8 +45,8 @@ QByteArray DocumentFactory::priceListXlsx(const DemoDatabase& db)
     format_set_bg_color(head, 0x8B1A1A);
     lxw_format* money = workbook_add_format(wb);
     format_set_num_format(money, "#,##0.00");
-    const char* headers[] = {"DEP Kod", "Açıklama", "OEM No", "Araç", "Marka", "Ana Grup", "PK Adet", "KDV %",
-                             "Liste Fiyatı", "Kampanyalı Fiyat"};
+    const char* headers[] = {"DEP Kod",  "Açıklama", "OEM No", "Araç",         "Marka",
+                             "Ana Grup", "PK Adet",  "KDV %",  "Liste Fiyatı", "Kampanyalı Fiyat"};
     for (int c = 0; c < 10; ++c)
         worksheet_write_string(ws, 0, lxw_col_t(c), headers[c], head);
     worksheet_set_column(ws, 0, 0, 16, nullptr);
@@ -57,8 +55,9 @@ QByteArray DocumentFactory::priceListXlsx(const DemoDatabase& db)
     worksheet_set_column(ws, 5, 7, 12, nullptr);
     worksheet_set_column(ws, 8, 9, 16, money);
     worksheet_freeze_panes(ws, 1, 0);
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BARKOD,ADI,URETICIKODU,MARKA,OZELKOD,ANAGRUP,MODEL,KDV,LISTEFIYAT,KAMPFIYAT"
-                                         " FROM stok ORDER BY STOK_STOKNO LIMIT 2000"));
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT BARKOD,ADI,URETICIKODU,MARKA,OZELKOD,ANAGRUP,MODEL,KDV,LISTEFIYAT,KAMPFIYAT"
+                               " FROM stok ORDER BY STOK_STOKNO LIMIT 2000"));
     lxw_row_t row = 1;
     while (q.next()) {
         for (int c = 0; c < 6; ++c)
@@ -77,17 +76,19 @@ QByteArray DocumentFactory::priceListXlsx(const DemoDatabase& db)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray DocumentFactory::campaignPdf(const DemoDatabase& db)
-{
-    QString html = QStringLiteral("<h1>Telmira Otomotiv — Kampanyalı Ürünler</h1><p class='muted'>Fiyatlar KDV hariçtir; "
-                                  "kampanya stoklarla sınırlıdır.</p><table width='100%'><tr><th>DEP Kod</th><th>Açıklama</th>"
-                                  "<th>Araç</th><th>Liste Fiyatı</th><th>Kampanya</th></tr>");
+QByteArray DocumentFactory::campaignPdf(const DemoDatabase& db) {
+    QString html =
+        QStringLiteral("<h1>Telmira Otomotiv — Kampanyalı Ürünler</h1><p class='muted'>Fiyatlar KDV hariçtir; "
+                       "kampanya stoklarla sınırlıdır.</p><table width='100%'><tr><th>DEP Kod</th><th>Açıklama</th>"
+                       "<th>Araç</th><th>Liste Fiyatı</th><th>Kampanya</th></tr>");
     QStringList lines;
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BARKOD,ADI,MARKA,LISTEFIYAT,KAMPFIYAT FROM stok WHERE K>0 AND KAMPFIYAT>0"
-                                         " ORDER BY ANAGRUP,STOK_STOKNO LIMIT 120"));
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT BARKOD,ADI,MARKA,LISTEFIYAT,KAMPFIYAT FROM stok WHERE K>0 AND KAMPFIYAT>0"
+                               " ORDER BY ANAGRUP,STOK_STOKNO LIMIT 120"));
     const QLocale tr(QLocale::Turkish, QLocale::Turkey);
     while (q.next()) {
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td class='r'>%4</td><td class='r'><b>%5</b></td></tr>")
+        html += QStringLiteral(
+                    "<tr><td>%1</td><td>%2</td><td>%3</td><td class='r'>%4</td><td class='r'><b>%5</b></td></tr>")
                     .arg(PdfFactory::escape(q.value(0).toString()), PdfFactory::escape(q.value(1).toString()),
                          PdfFactory::escape(q.value(2).toString()), tr.toString(q.value(3).toDouble(), 'f', 2),
                          tr.toString(q.value(4).toDouble(), 'f', 2));
@@ -99,26 +100,26 @@ QByteArray DocumentFactory::campaignPdf(const DemoDatabase& db)
     return PdfFactory::fromHtml(QStringLiteral("Kampanya Broşürü"), html, lines);
 }
 
-QByteArray DocumentFactory::returnFormPdf()
-{
-    const QStringList fields = {"Firma Adı", "Cari Kod", "Fatura No", "Fatura Tarihi", "DEP Kod", "Miktar", "İade Nedeni",
-                                "Yetkili / İmza"};
-    QString html = QStringLiteral("<h1>Ürün İade Formu</h1><p>İade edilecek ürünler orijinal ambalajında, fatura tarihinden "
-                                  "itibaren 15 gün içinde gönderilmelidir.</p><table width='100%'>");
+QByteArray DocumentFactory::returnFormPdf() {
+    const QStringList fields = {"Firma Adı", "Cari Kod", "Fatura No",   "Fatura Tarihi",
+                                "DEP Kod",   "Miktar",   "İade Nedeni", "Yetkili / İmza"};
+    QString html =
+        QStringLiteral("<h1>Ürün İade Formu</h1><p>İade edilecek ürünler orijinal ambalajında, fatura tarihinden "
+                       "itibaren 15 gün içinde gönderilmelidir.</p><table width='100%'>");
     for (const QString& f : fields)
         html += QStringLiteral("<tr><td width='30%'><b>%1:</b></td><td>&nbsp;</td></tr>").arg(f);
     html += QStringLiteral("</table>");
     return PdfFactory::fromHtml(QStringLiteral("Ürün İade Formu"), html, fields);
 }
 
-QByteArray DocumentFactory::contractDocx()
-{
+QByteArray DocumentFactory::contractDocx() {
     const QStringList paragraphs = {
         QStringLiteral("BAYİLİK SÖZLEŞMESİ"),
         QStringLiteral("1. Taraflar: Bu sözleşme Telmira Otomotiv Yedek Parça San. ve Tic. A.Ş. (Dağıtıcı) ile aşağıda "
                        "bilgileri bulunan bayi arasında yapılmıştır."),
-        QStringLiteral("2. Konu: Dağıtıcının ürünlerinin bayi tarafından B2B sipariş sistemi üzerinden satın alınmasına "
-                       "ilişkin koşullar."),
+        QStringLiteral(
+            "2. Konu: Dağıtıcının ürünlerinin bayi tarafından B2B sipariş sistemi üzerinden satın alınmasına "
+            "ilişkin koşullar."),
         QStringLiteral("3. Ödeme: Faturalar, cari hesapta tanımlı vade gününde ödenir; vadesi geçen bakiyelere sipariş "
                        "onayı verilmeyebilir."),
         QStringLiteral("4. Teslim: Siparişler seçilen gönderim seçeneği ve kargo firması ile gönderilir."),
@@ -144,13 +145,12 @@ QByteArray DocumentFactory::contractDocx()
             "Target=\"word/document.xml\"/></Relationships>");
     zip.add(QStringLiteral("word/document.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>"
-                + body + "</w:body></w:document>");
+            "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>" +
+                body + "</w:body></w:document>");
     return zip.finish();
 }
 
-QByteArray DocumentFactory::picture(const char* format, int width, int height, const QString& title)
-{
+QByteArray DocumentFactory::picture(const char* format, int width, int height, const QString& title) {
     QImage img(width, height, QImage::Format_RGB32);
     {
         QPainter p(&img);
@@ -181,10 +181,11 @@ QByteArray DocumentFactory::picture(const char* format, int width, int height, c
     return out;
 }
 
-QByteArray DocumentFactory::stockCsv(const DemoDatabase& db)
-{
-    QByteArray out = "\xEF\xBB\xBF" "DEP Kod;Açıklama;OEM No;Araç;Durum\r\n";
-    QSqlQuery q = db.exec(QStringLiteral("SELECT BARKOD,ADI,URETICIKODU,MARKA,DURUM FROM stok ORDER BY STOK_STOKNO LIMIT 5000"));
+QByteArray DocumentFactory::stockCsv(const DemoDatabase& db) {
+    QByteArray out = "\xEF\xBB\xBF"
+                     "DEP Kod;Açıklama;OEM No;Araç;Durum\r\n";
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT BARKOD,ADI,URETICIKODU,MARKA,DURUM FROM stok ORDER BY STOK_STOKNO LIMIT 5000"));
     while (q.next())
         out += QStringLiteral("%1;%2;%3;%4;%5\r\n")
                    .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),

@@ -4,8 +4,7 @@
 
 namespace {
 
-void put16(QByteArray& out, int v)
-{
+void put16(QByteArray& out, int v) {
     out.append(char(v & 0xFF));
     out.append(char((v >> 8) & 0xFF));
 }
@@ -14,8 +13,7 @@ void put16(QByteArray& out, int v)
 class BitWriter {
 public:
     explicit BitWriter(QByteArray& out) : out_(out) {}
-    void write(int code, int size)
-    {
+    void write(int code, int size) {
         acc_ |= quint32(code) << bits_;
         bits_ += size;
         while (bits_ >= 8) {
@@ -24,8 +22,7 @@ public:
             bits_ -= 8;
         }
     }
-    void flush()
-    {
+    void flush() {
         if (bits_ > 0)
             byte(char(acc_ & 0xFF));
         acc_ = 0;
@@ -39,8 +36,7 @@ public:
     }
 
 private:
-    void byte(char b)
-    {
+    void byte(char b) {
         block_.append(b);
         if (block_.size() == 255) {
             out_.append(char(255));
@@ -58,14 +54,12 @@ private:
 
 GifEncoder::GifEncoder(int width, int height) : width_(width), height_(height) {}
 
-int GifEncoder::paletteIndex(QRgb c)
-{
+int GifEncoder::paletteIndex(QRgb c) {
     const int r = (qRed(c) * 5 + 127) / 255, g = (qGreen(c) * 6 + 127) / 255, b = (qBlue(c) * 5 + 127) / 255;
     return r * 42 + g * 6 + b;
 }
 
-void GifEncoder::addFrame(const QImage& frame, int delay)
-{
+void GifEncoder::addFrame(const QImage& frame, int delay) {
     QImage img = frame.size() == QSize(width_, height_) ? frame : frame.scaled(width_, height_);
     img = img.convertToFormat(QImage::Format_RGB32);
     // Graphic control extension: no transparency, the delay.
@@ -90,8 +84,7 @@ void GifEncoder::addFrame(const QImage& frame, int delay)
     ++frames_;
 }
 
-void GifEncoder::lzw(const QByteArray& px)
-{
+void GifEncoder::lzw(const QByteArray& px) {
     constexpr int minCodeSize = 8, clearCode = 256, eoiCode = 257;
     body_.append(char(minCodeSize));
     BitWriter bits(body_);
@@ -126,8 +119,7 @@ void GifEncoder::lzw(const QByteArray& px)
     bits.flush();
 }
 
-QByteArray GifEncoder::finish()
-{
+QByteArray GifEncoder::finish() {
     QByteArray out("GIF89a");
     put16(out, width_);
     put16(out, height_);

@@ -9,8 +9,7 @@ constexpr int kIdleMs = 120 * 1000;
 }
 
 HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, QObject* parent)
-    : QObject(parent), socket_(socket), maxBody_(maxBodyBytes)
-{
+    : QObject(parent), socket_(socket), maxBody_(maxBodyBytes) {
     socket_->setParent(this);
     connect(socket_, &QTcpSocket::readyRead, this, &HttpConnection::onReadyRead);
     connect(socket_, &QTcpSocket::disconnected, this, &QObject::deleteLater);
@@ -25,13 +24,11 @@ HttpConnection::HttpConnection(QTcpSocket* socket, qint64 maxBodyBytes, QObject*
         QTimer::singleShot(0, this, &HttpConnection::onReadyRead);
 }
 
-bool HttpConnection::isOpen() const
-{
+bool HttpConnection::isOpen() const {
     return state_ != State::Closing && socket_->state() == QAbstractSocket::ConnectedState;
 }
 
-void HttpConnection::onReadyRead()
-{
+void HttpConnection::onReadyRead() {
     idle_.start();
     buffer_.append(socket_->readAll());
     if (state_ == State::Closing) {
@@ -49,8 +46,7 @@ void HttpConnection::onReadyRead()
     parse();
 }
 
-void HttpConnection::parse()
-{
+void HttpConnection::parse() {
     for (;;) {
         switch (state_) {
         case State::Headers:
@@ -129,14 +125,12 @@ void HttpConnection::parse()
             break;
         }
         case State::Busy:
-        case State::Closing:
-            return;
+        case State::Closing: return;
         }
     }
 }
 
-bool HttpConnection::parseHeaders()
-{
+bool HttpConnection::parseHeaders() {
     while (buffer_.startsWith("\r\n"))
         buffer_.remove(0, 2);
     const qsizetype end = buffer_.indexOf("\r\n\r\n");
@@ -161,8 +155,8 @@ bool HttpConnection::parseHeaders()
         const QByteArray target = parts.mid(1, parts.size() - 2).join("%20");
         parts = {parts.first(), target, parts.last()};
     }
-    if (parts.size() != 3 || parts[0].isEmpty() || parts[1].isEmpty() || !parts[2].startsWith("HTTP/1.")
-        || parts[2].size() != 8 || !std::isdigit(static_cast<unsigned char>(parts[2][7]))) {
+    if (parts.size() != 3 || parts[0].isEmpty() || parts[1].isEmpty() || !parts[2].startsWith("HTTP/1.") ||
+        parts[2].size() != 8 || !std::isdigit(static_cast<unsigned char>(parts[2][7]))) {
         if (parts.size() == 3 && parts[2].startsWith("HTTP/"))
             fail(505, QStringLiteral("Desteklenmeyen HTTP sürümü"));
         else
@@ -219,23 +213,20 @@ bool HttpConnection::parseHeaders()
     return true;
 }
 
-void HttpConnection::dispatch()
-{
+void HttpConnection::dispatch() {
     state_ = State::Busy;
     idle_.stop();
     emit requestReady(this, current_);
 }
 
-bool HttpConnection::wantsKeepAlive() const
-{
+bool HttpConnection::wantsKeepAlive() const {
     const QByteArray c = current_.header("connection").toLower();
     if (current_.minorVersion == 0)
         return c.contains("keep-alive");
     return !c.contains("close");
 }
 
-void HttpConnection::send(const HttpResponse& response)
-{
+void HttpConnection::send(const HttpResponse& response) {
     if (state_ != State::Busy)
         return;
     const bool keepAlive = wantsKeepAlive() && !response.closeConnection && !response.dropMidBody;
@@ -255,10 +246,9 @@ void HttpConnection::send(const HttpResponse& response)
         });
 }
 
-void HttpConnection::write(const HttpResponse& response, bool keepAlive)
-{
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
-        + HttpResponse::reasonPhrase(response.status) + "\r\n";
+void HttpConnection::write(const HttpResponse& response, bool keepAlive) {
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + HttpResponse::reasonPhrase(response.status) + "\r\n";
     head += "Server: Telmira-Demo\r\n";
     if (!response.contentType.isEmpty())
         head += "Content-Type: " + response.contentType + "\r\n";
@@ -275,8 +265,7 @@ void HttpConnection::write(const HttpResponse& response, bool keepAlive)
         socket_->write(response.body);
 }
 
-void HttpConnection::fail(int status, const QString& message)
-{
+void HttpConnection::fail(int status, const QString& message) {
     // The request is unusable: answer once and close, discarding whatever else arrives.
     current_.method = "GET";
     state_ = State::Busy;

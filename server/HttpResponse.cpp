@@ -1,13 +1,11 @@
 #include "HttpResponse.h"
 #include "JsonText.h"
 
-HttpResponse HttpResponse::error(int status, const QString& message)
-{
+HttpResponse HttpResponse::error(int status, const QString& message) {
     return json(status, "{\"error\":" + JsonText::string(message) + '}');
 }
 
-QByteArray HttpResponse::reasonPhrase(int status)
-{
+QByteArray HttpResponse::reasonPhrase(int status) {
     switch (status) {
     case 100: return "Continue";
     case 200: return "OK";

@@ -12,8 +12,7 @@ struct HttpResponse {
     bool closeConnection = false;
     bool dropMidBody = false;
 
-    static HttpResponse json(int status, const QByteArray& body)
-    {
+    static HttpResponse json(int status, const QByteArray& body) {
         HttpResponse r;
         r.status = status;
         r.body = body;

@@ -3,8 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
-void JsonText::appendString(QByteArray& out, QStringView text)
-{
+void JsonText::appendString(QByteArray& out, QStringView text) {
     static const char hex[] = "0123456789abcdef";
     out.append('"');
     const QByteArray utf8 = text.toUtf8();
@@ -29,21 +28,16 @@ void JsonText::appendString(QByteArray& out, QStringView text)
     out.append('"');
 }
 
-QByteArray JsonText::string(QStringView text)
-{
+QByteArray JsonText::string(QStringView text) {
     QByteArray out;
     out.reserve(text.size() + 2);
     appendString(out, text);
     return out;
 }
 
-QByteArray JsonText::integer(qint64 value)
-{
-    return QByteArray::number(value);
-}
+QByteArray JsonText::integer(qint64 value) { return QByteArray::number(value); }
 
-QByteArray JsonText::real(double value)
-{
+QByteArray JsonText::real(double value) {
     if (!std::isfinite(value))
         return QByteArrayLiteral("0.0");
     QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
@@ -58,27 +52,21 @@ QByteArray JsonText::real(double value)
     return text;
 }
 
-QByteArray JsonText::boolean(bool value)
-{
-    return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
-}
+QByteArray JsonText::boolean(bool value) { return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false"); }
 
-QByteArray JsonText::dateTime(const QDateTime& value)
-{
+QByteArray JsonText::dateTime(const QDateTime& value) {
     if (!value.isValid())
         return null();
     return string(value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")));
 }
 
-QByteArray JsonText::date(const QDate& value)
-{
+QByteArray JsonText::date(const QDate& value) {
     if (!value.isValid())
         return null();
     return string(value.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-QByteArray JsonText::bytes(const QByteArray& data)
-{
+QByteArray JsonText::bytes(const QByteArray& data) {
     QByteArray out;
     out.reserve(data.size() * 4 + 2);
     out.append('[');

@@ -17,5 +17,5 @@ public:
     static QByteArray dateTime(const QDateTime& value); // "yyyy-MM-dd HH:mm:ss.zzz" or null
     static QByteArray date(const QDate& value);         // "yyyy-MM-dd" or null
     static QByteArray null() { return QByteArrayLiteral("null"); }
-    static QByteArray bytes(const QByteArray& data);    // [137,80,...]
+    static QByteArray bytes(const QByteArray& data); // [137,80,...]
 };

@@ -17,8 +17,7 @@ struct Sale {
 };
 
 // Gives the documents of one series (EVRAKNO prefix) their numbers in date order.
-void renumber(DemoDatabase& db, const QString& table, const QString& prefix)
-{
+void renumber(DemoDatabase& db, const QString& table, const QString& prefix) {
     QSqlQuery q = db.exec(QStringLiteral("SELECT IDNO FROM %1 WHERE EVRAKNO LIKE ? ORDER BY TARIH,IDNO").arg(table),
                           {prefix + u'%'});
     QList<int> ids;
@@ -31,15 +30,14 @@ void renumber(DemoDatabase& db, const QString& table, const QString& prefix)
 
 } // namespace
 
-void LedgerSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
-{
+void LedgerSeeder::seed(DemoDatabase& db, DemoRandom& rnd) {
     DemoTransaction tx(db);
     // Sales first, so that a return names its sale by the final number.
     renumber(db, QStringLiteral("fatura"), QStringLiteral("TLM"));
     renumber(db, QStringLiteral("tahsilat"), QStringLiteral("THS"));
     renumber(db, QStringLiteral("tahsilat"), QStringLiteral("TDY"));
-    const QStringList reasons = {"Yanlış parça gönderilmiş", "Hasarlı teslim", "Müşteri iptal etti",
-                                 "Araca uymadı", "Fazla sipariş"};
+    const QStringList reasons = {"Yanlış parça gönderilmiş", "Hasarlı teslim", "Müşteri iptal etti", "Araca uymadı",
+                                 "Fazla sipariş"};
     const QDateTime now = QDateTime::currentDateTime();
     int returnNo = 1;
     QSqlQuery customers = db.exec(QStringLiteral("SELECT DISTINCT CARINO FROM fatura ORDER BY CARINO"));
@@ -50,9 +48,10 @@ void LedgerSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         if (!rnd.chance(0.35))
             continue;
         QList<Sale> sales;
-        QSqlQuery s = db.exec(QStringLiteral("SELECT IDNO,TARIH,EVRAKNO,SATICINO,VADE FROM fatura WHERE CARINO=? AND YON>0"
-                                             " ORDER BY IDNO"),
-                              {carino});
+        QSqlQuery s =
+            db.exec(QStringLiteral("SELECT IDNO,TARIH,EVRAKNO,SATICINO,VADE FROM fatura WHERE CARINO=? AND YON>0"
+                                   " ORDER BY IDNO"),
+                    {carino});
         while (s.next())
             sales.append({s.value(0).toInt(), DemoDate::parse(s.value(1).toString()), s.value(2).toString(),
                           s.value(3).toInt(), s.value(4).toInt()});
@@ -62,9 +61,10 @@ void LedgerSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         const QDateTime when = sale.tarih.addDays(rnd.range(3, 15)).addSecs(rnd.range(0, 4 * 3600));
         if (when > now)
             continue;
-        QSqlQuery lines = db.exec(QStringLiteral("SELECT STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV FROM fatura_satir"
-                                                 " WHERE IDNO=? ORDER BY SIRANO"),
-                                  {sale.idno});
+        QSqlQuery lines =
+            db.exec(QStringLiteral("SELECT STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV FROM fatura_satir"
+                                   " WHERE IDNO=? ORDER BY SIRANO"),
+                    {sale.idno});
         QList<QVariantList> picked;
         while (lines.next()) {
             if (!picked.isEmpty() && !rnd.chance(0.3))
@@ -88,19 +88,22 @@ void LedgerSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         }
         const double toplam = PriceCalculator::round2(sum.tutar), matrah = PriceCalculator::round2(sum.netTutar);
         const double kdv = PriceCalculator::round2(sum.vergi);
-        QSqlQuery inv = db.exec(
-            QStringLiteral("INSERT INTO fatura(CARINO,TARIH,EVRAKNO,TUR,SATICINO,VADE,SIPARISIDNO,IRSALIYENO,ACIKLAMA,YON,"
-                           "TOPLAM,INDIRIM,MATRAH,KDVTUTAR,KDVDAHIL) VALUES(?,?,?,?,?,0,0,?,?,-1,?,?,?,?,?)"),
-            {carino, DemoDate::text(when), QStringLiteral("TIA%1").arg(returnNo, 6, 10, QChar(u'0')),
-             QStringLiteral("Satış İade Faturası"), sale.saticino, QStringLiteral("IIR%1").arg(returnNo, 6, 10, QChar(u'0')),
-             QStringLiteral("%1 faturasından iade: %2").arg(sale.evrakno, rnd.pick(reasons)), toplam,
-             PriceCalculator::round2(toplam - matrah), matrah, kdv, PriceCalculator::round2(matrah + kdv)});
+        QSqlQuery inv =
+            db.exec(QStringLiteral(
+                        "INSERT INTO fatura(CARINO,TARIH,EVRAKNO,TUR,SATICINO,VADE,SIPARISIDNO,IRSALIYENO,ACIKLAMA,YON,"
+                        "TOPLAM,INDIRIM,MATRAH,KDVTUTAR,KDVDAHIL) VALUES(?,?,?,?,?,0,0,?,?,-1,?,?,?,?,?)"),
+                    {carino, DemoDate::text(when), QStringLiteral("TIA%1").arg(returnNo, 6, 10, QChar(u'0')),
+                     QStringLiteral("Satış İade Faturası"), sale.saticino,
+                     QStringLiteral("IIR%1").arg(returnNo, 6, 10, QChar(u'0')),
+                     QStringLiteral("%1 faturasından iade: %2").arg(sale.evrakno, rnd.pick(reasons)), toplam,
+                     PriceCalculator::round2(toplam - matrah), matrah, kdv, PriceCalculator::round2(matrah + kdv)});
         ++returnNo;
         const int fid = inv.lastInsertId().toInt();
         for (const QVariantList& l : picked)
-            db.exec(QStringLiteral("INSERT INTO fatura_satir(IDNO,STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV,MASRAF,"
-                                   "ACIKLAMA) VALUES(?,?,?,?,?,?,?,?,?,0,'İade')"),
-                    QVariantList{fid} + l);
+            db.exec(
+                QStringLiteral("INSERT INTO fatura_satir(IDNO,STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV,MASRAF,"
+                               "ACIKLAMA) VALUES(?,?,?,?,?,?,?,?,?,0,'İade')"),
+                QVariantList{fid} + l);
     }
     renumber(db, QStringLiteral("fatura"), QStringLiteral("TIA"));
     tx.commit();

@@ -10,25 +10,24 @@
 #include <QSaveFile>
 
 MediaStore::MediaStore(DemoDatabase& db, const QString& dataDir)
-    : db_(db), pictureDir_(dataDir + QStringLiteral("/resim")), documentDir_(dataDir + QStringLiteral("/belge"))
-{
+    : db_(db), pictureDir_(dataDir + QStringLiteral("/resim")), documentDir_(dataDir + QStringLiteral("/belge")) {
     QDir().mkpath(pictureDir_);
     QDir().mkpath(documentDir_);
 }
 
-QByteArray MediaStore::banner(int which)
-{
+QByteArray MediaStore::banner(int which) {
     const QString key = QStringLiteral("banner%1").arg(which);
     QByteArray bytes = cached(key);
     if (bytes.isEmpty()) {
-        bytes = which == 1 ? BannerFactory::headerGif() : which == 2 ? BannerFactory::stripGif() : BannerFactory::bottomBmp();
+        bytes = which == 1   ? BannerFactory::headerGif()
+                : which == 2 ? BannerFactory::stripGif()
+                             : BannerFactory::bottomBmp();
         remember(key, bytes);
     }
     return bytes;
 }
 
-QByteArray MediaStore::screenPicture(int sirano)
-{
+QByteArray MediaStore::screenPicture(int sirano) {
     const QString key = QStringLiteral("ekran%1").arg(sirano);
     QByteArray bytes = cached(key);
     if (!bytes.isEmpty())
@@ -37,17 +36,17 @@ QByteArray MediaStore::screenPicture(int sirano)
     if (!q.next())
         return {};
     const QString arama = q.value(1).toString().trimmed();
-    const QString subtitle = arama == QStringLiteral("#KAMPANYA#") ? QStringLiteral("Kampanyalı ürünleri görmek için tıklayın")
-        : arama == QStringLiteral("#YENİ#")                        ? QStringLiteral("Yeni gelen ürünlerimize göz atın")
-        : arama.isEmpty()                                          ? QStringLiteral("Telmira Otomotiv B2B")
-                                                                   : QStringLiteral("Ara: %1").arg(arama);
+    const QString subtitle = arama == QStringLiteral("#KAMPANYA#")
+                                 ? QStringLiteral("Kampanyalı ürünleri görmek için tıklayın")
+                             : arama == QStringLiteral("#YENİ#") ? QStringLiteral("Yeni gelen ürünlerimize göz atın")
+                             : arama.isEmpty()                   ? QStringLiteral("Telmira Otomotiv B2B")
+                                                                 : QStringLiteral("Ara: %1").arg(arama);
     bytes = ScreenPictureFactory::jpeg(sirano, q.value(0).toString(), subtitle, q.value(2).toInt());
     remember(key, bytes);
     return bytes;
 }
 
-QByteArray MediaStore::document(int sirano, QString* name)
-{
+QByteArray MediaStore::document(int sirano, QString* name) {
     QSqlQuery q = db_.exec(QStringLiteral("SELECT ADI,CINS FROM belge WHERE SIRANO=?"), {sirano});
     if (!q.next())
         return {};
@@ -65,10 +64,9 @@ QByteArray MediaStore::document(int sirano, QString* name)
     return bytes;
 }
 
-QByteArray MediaStore::productPicture(int stokno)
-{
-    QSqlQuery q = db_.exec(QStringLiteral("SELECT RESIM,SEKIL,BARKOD,ADI,OZELKOD,MARKA FROM stok WHERE STOK_STOKNO=?"),
-                           {stokno});
+QByteArray MediaStore::productPicture(int stokno) {
+    QSqlQuery q =
+        db_.exec(QStringLiteral("SELECT RESIM,SEKIL,BARKOD,ADI,OZELKOD,MARKA FROM stok WHERE STOK_STOKNO=?"), {stokno});
     if (!q.next() || q.value(0).toInt() != 1)
         return {};
     const QString path = QStringLiteral("%1/%2.jpg").arg(pictureDir_).arg(stokno);

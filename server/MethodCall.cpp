@@ -3,12 +3,9 @@
 #include <QJsonObject>
 
 MethodCall::MethodCall(QString method, QJsonArray parameters, QHostAddress peer)
-    : method_(std::move(method)), parameters_(std::move(parameters)), peer_(std::move(peer))
-{
-}
+    : method_(std::move(method)), parameters_(std::move(parameters)), peer_(std::move(peer)) {}
 
-QString MethodCall::check(const QString& signature, const QJsonArray& parameters)
-{
+QString MethodCall::check(const QString& signature, const QJsonArray& parameters) {
     if (parameters.size() != signature.size())
         return QStringLiteral("Parametre sayısı hatalı: %1 bekleniyordu, %2 geldi")
             .arg(signature.size())

@@ -3,8 +3,7 @@
 #include "DataSnapTable.h"
 #include "JsonText.h"
 
-MethodResult MethodResult::value(const QByteArray& rawJson)
-{
+MethodResult MethodResult::value(const QByteArray& rawJson) {
     MethodResult r;
     r.values_.append(rawJson);
     return r;
@@ -17,8 +16,7 @@ MethodResult MethodResult::integer(qint64 v) { return value(JsonText::integer(v)
 MethodResult MethodResult::boolean(bool v) { return value(JsonText::boolean(v)); }
 MethodResult MethodResult::text(const QString& v) { return value(JsonText::string(v)); }
 
-MethodResult MethodResult::stream(const QByteArray& bytes, const QList<QByteArray>& outsAfterSize)
-{
+MethodResult MethodResult::stream(const QByteArray& bytes, const QList<QByteArray>& outsAfterSize) {
     MethodResult r;
     r.hasStream_ = true;
     r.stream_ = bytes;
@@ -26,14 +24,12 @@ MethodResult MethodResult::stream(const QByteArray& bytes, const QList<QByteArra
     return r;
 }
 
-MethodResult& MethodResult::add(const QByteArray& rawJson)
-{
+MethodResult& MethodResult::add(const QByteArray& rawJson) {
     values_.append(rawJson);
     return *this;
 }
 
-QByteArray MethodResult::body(int streamSizeDelta) const
-{
+QByteArray MethodResult::body(int streamSizeDelta) const {
     QByteArray out;
     out.reserve((hasStream_ ? stream_.size() * 4 : 0) + 64);
     out.append("{\"result\":[");

@@ -23,11 +23,11 @@ const QString kLineFrom = QStringLiteral(
 
 } // namespace
 
-DataSnapTable OrderMethods::lines(LineTable::Kind kind, int carino, const QString& where, const QVariantList& binds) const
-{
+DataSnapTable OrderMethods::lines(LineTable::Kind kind, int carino, const QString& where,
+                                  const QVariantList& binds) const {
     const CustomerTerms terms = CustomerTerms::load(*ctx_.db, carino);
-    QSqlQuery q = ctx_.db->exec(kLineSelect + LineTable::stockSelect(QStringLiteral("s")) + kLineFrom + where
-                                    + QStringLiteral(" ORDER BY o.IDNO DESC, l.SIRANO"),
+    QSqlQuery q = ctx_.db->exec(kLineSelect + LineTable::stockSelect(QStringLiteral("s")) + kLineFrom + where +
+                                    QStringLiteral(" ORDER BY o.IDNO DESC, l.SIRANO"),
                                 QVariantList{carino} + binds);
     LineTable table(kind);
     while (q.next()) {
@@ -64,73 +64,89 @@ DataSnapTable OrderMethods::lines(LineTable::Kind kind, int carino, const QStrin
     return table.table();
 }
 
-int OrderMethods::balanceLine(int carino, int sepetsirano, int siparissirano) const
-{
+int OrderMethods::balanceLine(int carino, int sepetsirano, int siparissirano) const {
     if (OrderState::lineNoOfMovement(siparissirano) != sepetsirano)
         return 0;
-    return ctx_.db->scalar(QStringLiteral("SELECT l.SIRANO FROM siparis_satir l JOIN siparis o ON o.IDNO=l.IDNO"
-                                          " WHERE l.SIRANO=? AND o.CARINO=?"),
-                           {sepetsirano, carino})
+    return ctx_.db
+        ->scalar(QStringLiteral("SELECT l.SIRANO FROM siparis_satir l JOIN siparis o ON o.IDNO=l.IDNO"
+                                " WHERE l.SIRANO=? AND o.CARINO=?"),
+                 {sepetsirano, carino})
         .toInt();
 }
 
-void OrderMethods::logChange(const QString& kind, int line, const MethodCall& call, double fiyat, double ind)
-{
-    ctx_.db->exec(QStringLiteral("INSERT INTO bakiye_hareket(TUR,STOKHAR_NO,SEPETSIRANO,STOKNO,BARKOD,ADET,BAKIYE,FIYAT,IND,"
-                                 "KULLANICI,TARIH) VALUES(?,?,?,?,?,?,?,?,?,?,?)"),
-                  {kind, call.integer(3), line, call.integer(1), call.text(6), call.real(4), call.real(5), fiyat, ind,
-                   call.record(0).FSirano, DemoDate::now()});
+void OrderMethods::logChange(const QString& kind, int line, const MethodCall& call, double fiyat, double ind) {
+    ctx_.db->exec(
+        QStringLiteral("INSERT INTO bakiye_hareket(TUR,STOKHAR_NO,SEPETSIRANO,STOKNO,BARKOD,ADET,BAKIYE,FIYAT,IND,"
+                       "KULLANICI,TARIH) VALUES(?,?,?,?,?,?,?,?,?,?,?)"),
+        {kind, call.integer(3), line, call.integer(1), call.text(6), call.real(4), call.real(5), fiyat, ind,
+         call.record(0).FSirano, DemoDate::now()});
 }
 
-void OrderMethods::registerMethods(MethodRegistry& registry)
-{
+void OrderMethods::registerMethods(MethodRegistry& registry) {
     registry.add(QStringLiteral("OncekiSiparisler"), QStringLiteral("i"), [this](const MethodCall& call) {
         const int carino = call.integer(0);
         const CustomerTerms terms = CustomerTerms::load(*ctx_.db, carino);
-        DataSnapTable t{{"CARINO", DbxInt32}, {"IDNO", DbxInt32}, {"TARIH", DbxDateTime}, {"KUR", DbxWideString, 5},
-                        {"KURTL", DbxDouble}, {"VERENIDNO", DbxInt32}, {"KARGO", DbxWideString, 50},
-                        {"TESLIM", DbxWideString, 50}, {"VEREN", DbxWideString, 50}, {"CARIKOD", DbxWideString, 25},
-                        {"CARIADI", DbxWideString, 100}, {"VERGI", DbxDouble}, {"NETTUTAR", DbxDouble},
-                        {"TUTAR", DbxDouble}, {"DURUM", DbxWideString, 30}, {"KARGOADI", DbxWideString, 50},
-                        {"VERENINNOTU", DbxWideString, 250}, {"ALANNOTU", DbxWideString, 250}};
+        DataSnapTable t{{"CARINO", DbxInt32},
+                        {"IDNO", DbxInt32},
+                        {"TARIH", DbxDateTime},
+                        {"KUR", DbxWideString, 5},
+                        {"KURTL", DbxDouble},
+                        {"VERENIDNO", DbxInt32},
+                        {"KARGO", DbxWideString, 50},
+                        {"TESLIM", DbxWideString, 50},
+                        {"VEREN", DbxWideString, 50},
+                        {"CARIKOD", DbxWideString, 25},
+                        {"CARIADI", DbxWideString, 100},
+                        {"VERGI", DbxDouble},
+                        {"NETTUTAR", DbxDouble},
+                        {"TUTAR", DbxDouble},
+                        {"DURUM", DbxWideString, 30},
+                        {"KARGOADI", DbxWideString, 50},
+                        {"VERENINNOTU", DbxWideString, 250},
+                        {"ALANNOTU", DbxWideString, 250}};
         QSqlQuery q = ctx_.db->exec(
-            QStringLiteral("SELECT o.IDNO,o.TARIH,o.VERENID,g.ADI,t.ADI,o.VEREN,o.DURUM,k.ADI,o.ACIKLAMA,o.BIZIMMESAJ"
-                           " FROM siparis o LEFT JOIN gonderim g ON g.ID=o.GONDERIMID LEFT JOIN teslim t ON t.ID=o.TESLIMID"
-                           " LEFT JOIN kargofirma k ON k.SIRANO=o.KARGOFIRMAID WHERE o.CARINO=? ORDER BY o.IDNO DESC"),
+            QStringLiteral(
+                "SELECT o.IDNO,o.TARIH,o.VERENID,g.ADI,t.ADI,o.VEREN,o.DURUM,k.ADI,o.ACIKLAMA,o.BIZIMMESAJ"
+                " FROM siparis o LEFT JOIN gonderim g ON g.ID=o.GONDERIMID LEFT JOIN teslim t ON t.ID=o.TESLIMID"
+                " LEFT JOIN kargofirma k ON k.SIRANO=o.KARGOFIRMAID WHERE o.CARINO=? ORDER BY o.IDNO DESC"),
             {carino});
         while (q.next()) {
             PriceCalculator::LineAmounts sum;
-            QSqlQuery l = ctx_.db->exec(QStringLiteral("SELECT MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV FROM siparis_satir"
-                                                       " WHERE IDNO=?"),
-                                        {q.value(0)});
+            QSqlQuery l =
+                ctx_.db->exec(QStringLiteral("SELECT MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV FROM siparis_satir"
+                                             " WHERE IDNO=?"),
+                              {q.value(0)});
             while (l.next()) {
-                const auto a = PriceCalculator::line(l.value(0).toDouble(), l.value(1).toDouble(),
-                                                     {l.value(2).toDouble(), l.value(3).toDouble(), l.value(4).toDouble(),
-                                                      l.value(5).toDouble()},
-                                                     l.value(6).toDouble());
+                const auto a = PriceCalculator::line(
+                    l.value(0).toDouble(), l.value(1).toDouble(),
+                    {l.value(2).toDouble(), l.value(3).toDouble(), l.value(4).toDouble(), l.value(5).toDouble()},
+                    l.value(6).toDouble());
                 sum.tutar += a.tutar;
                 sum.netTutar += a.netTutar;
                 sum.vergi += a.vergi;
             }
-            t.appendRow({carino, q.value(0), DemoDate::parse(q.value(1).toString()), QStringLiteral("TL"), 1.0, q.value(2),
-                         q.value(3), q.value(4), q.value(5), terms.carikod, terms.cariadi, PriceCalculator::round2(sum.vergi),
-                         PriceCalculator::round2(sum.netTutar), PriceCalculator::round2(sum.tutar),
-                         OrderState::name(q.value(6).toInt()), q.value(7), q.value(8), q.value(9)});
+            t.appendRow({carino, q.value(0), DemoDate::parse(q.value(1).toString()), QStringLiteral("TL"), 1.0,
+                         q.value(2), q.value(3), q.value(4), q.value(5), terms.carikod, terms.cariadi,
+                         PriceCalculator::round2(sum.vergi), PriceCalculator::round2(sum.netTutar),
+                         PriceCalculator::round2(sum.tutar), OrderState::name(q.value(6).toInt()), q.value(7),
+                         q.value(8), q.value(9)});
         }
         return MethodResult::table(t);
     });
 
     registry.add(QStringLiteral("SiparisAyrintisi2"), QStringLiteral("ii"), [this](const MethodCall& call) {
-        return MethodResult::table(lines(LineTable::Kind::Order, call.integer(0), QStringLiteral("o.IDNO=?"), {call.integer(1)}));
+        return MethodResult::table(
+            lines(LineTable::Kind::Order, call.integer(0), QStringLiteral("o.IDNO=?"), {call.integer(1)}));
     });
 
     registry.add(QStringLiteral("SiparisAytintisiDip"), QStringLiteral("ii"), [this](const MethodCall& call) {
         // The client sends 0 as the customer; a positive number must match the order.
         const int carino = call.integer(0);
         QSqlQuery q = ctx_.db->exec(
-            QStringLiteral("SELECT o.ACIKLAMA,o.DURUM,o.VEREN,k.ADI,o.BIZIMMESAJ,t.ADI,g.ADI,o.SATICINOTU FROM siparis o"
-                           " LEFT JOIN gonderim g ON g.ID=o.GONDERIMID LEFT JOIN teslim t ON t.ID=o.TESLIMID"
-                           " LEFT JOIN kargofirma k ON k.SIRANO=o.KARGOFIRMAID WHERE o.IDNO=? AND (?<=0 OR o.CARINO=?)"),
+            QStringLiteral(
+                "SELECT o.ACIKLAMA,o.DURUM,o.VEREN,k.ADI,o.BIZIMMESAJ,t.ADI,g.ADI,o.SATICINOTU FROM siparis o"
+                " LEFT JOIN gonderim g ON g.ID=o.GONDERIMID LEFT JOIN teslim t ON t.ID=o.TESLIMID"
+                " LEFT JOIN kargofirma k ON k.SIRANO=o.KARGOFIRMAID WHERE o.IDNO=? AND (?<=0 OR o.CARINO=?)"),
             {call.integer(1), carino, carino});
         if (!q.next())
             return MethodResult::nullObject();
@@ -153,8 +169,8 @@ void OrderMethods::registerMethods(MethodRegistry& registry)
 
     registry.add(QStringLiteral("TumSiparislerVer"), QStringLiteral("ii"), [this](const MethodCall& call) {
         const int stokno = call.integer(1);
-        return MethodResult::table(lines(LineTable::Kind::Balance, call.integer(0), QStringLiteral("(?=0 OR l.STOKNO=?)"),
-                                         {stokno, stokno}));
+        return MethodResult::table(
+            lines(LineTable::Kind::Balance, call.integer(0), QStringLiteral("(?=0 OR l.STOKNO=?)"), {stokno, stokno}));
     });
 
     // Cancels what is still outstanding of the line.
@@ -163,7 +179,8 @@ void OrderMethods::registerMethods(MethodRegistry& registry)
         if (!line)
             return MethodResult::integer(0);
         DemoTransaction tx(*ctx_.db);
-        ctx_.db->exec(QStringLiteral("UPDATE siparis_satir SET IPTAL=MAX(0,MIKTAR-TESLIMEDILEN) WHERE SIRANO=?"), {line});
+        ctx_.db->exec(QStringLiteral("UPDATE siparis_satir SET IPTAL=MAX(0,MIKTAR-TESLIMEDILEN) WHERE SIRANO=?"),
+                      {line});
         logChange(QStringLiteral("Sil"), line, call, 0, 0);
         tx.commit();
         return MethodResult::integer(1);
@@ -189,12 +206,13 @@ void OrderMethods::registerMethods(MethodRegistry& registry)
         const SonucBilgisi k = call.record(0);
         const double fiyat = call.real(7), ind = call.real(8);
         const int line = balanceLine(k.FCARINO, call.integer(2), call.integer(3));
-        if (!line || (k.FMusteriTipi != 1 && k.FMusteriTipi != 2) || !std::isfinite(fiyat) || fiyat < 0 || fiyat > 1e9
-            || !std::isfinite(ind) || ind < 0 || ind > 100)
+        if (!line || (k.FMusteriTipi != 1 && k.FMusteriTipi != 2) || !std::isfinite(fiyat) || fiyat < 0 ||
+            fiyat > 1e9 || !std::isfinite(ind) || ind < 0 || ind > 100)
             return MethodResult::integer(0);
         DemoTransaction tx(*ctx_.db);
-        ctx_.db->exec(QStringLiteral("UPDATE siparis_satir SET BIRIMFIYAT=?,IND1=?,IND2=0,IND3=0,IND4=0 WHERE SIRANO=?"),
-                      {fiyat, ind, line});
+        ctx_.db->exec(
+            QStringLiteral("UPDATE siparis_satir SET BIRIMFIYAT=?,IND1=?,IND2=0,IND3=0,IND4=0 WHERE SIRANO=?"),
+            {fiyat, ind, line});
         logChange(QStringLiteral("Fiyat"), line, call, fiyat, ind);
         tx.commit();
         return MethodResult::integer(1);

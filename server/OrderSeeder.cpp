@@ -19,8 +19,7 @@ struct Stock {
     double kdv, list, kamp;
 };
 
-QList<Stock> loadStocks(const DemoDatabase& db)
-{
+QList<Stock> loadStocks(const DemoDatabase& db) {
     QList<Stock> list;
     // A few thousand parts are plenty for the history; a large catalogue is sampled evenly.
     const int total = db.scalar(QStringLiteral("SELECT COUNT(*) FROM stok")).toInt();
@@ -39,50 +38,56 @@ struct Priced {
     PriceCalculator::Chain ind;
 };
 
-Priced priceFor(const Stock& s, const CustomerTerms& t, int tip)
-{
+Priced priceFor(const Stock& s, const CustomerTerms& t, int tip) {
     const auto p = PriceCalculator::stockPrice(s.list, s.kamp, s.k, s.kdv, t.chain, t.campaignRate, tip);
     return {p.fiyat, p.ind};
 }
 
-QString documentNo(const char* prefix, int n)
-{
+QString documentNo(const char* prefix, int n) {
     return QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(n, 6, 10, QChar(u'0'));
 }
 
 } // namespace
 
-void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
-{
+void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd) {
     using namespace demohesap;
     const QList<Stock> stocks = loadStocks(db);
     if (stocks.isEmpty())
         return;
     DemoTransaction tx(db);
     QSqlQuery basket = db.prepare(QStringLiteral(
-        "INSERT INTO sepet(CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,BIRIMFIYAT,KDV,IND1,IND2,IND3,IND4,K,VERENID,VEREN,TARIH,"
+        "INSERT INTO "
+        "sepet(CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,BIRIMFIYAT,KDV,IND1,IND2,IND3,IND4,K,VERENID,VEREN,TARIH,"
         "SEC,ACIKLAMA) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,'')"));
     QSqlQuery order = db.prepare(QStringLiteral(
         "INSERT INTO siparis(CARINO,TARIH,TESLIMID,GONDERIMID,KARGOFIRMAID,ACIKLAMA,VERENID,VEREN,DURUM,BIZIMMESAJ,"
         "SATICINOTU) VALUES(?,?,?,?,?,?,?,?,?,?,?)"));
     QSqlQuery line = db.prepare(QStringLiteral(
-        "INSERT INTO siparis_satir(IDNO,SEPETSIRANO,STOKNO,BARKOD,STOKADI,MIKTAR,TESLIMEDILEN,IPTAL,BIRIMFIYAT,ILKFIYAT,"
+        "INSERT INTO "
+        "siparis_satir(IDNO,SEPETSIRANO,STOKNO,BARKOD,STOKADI,MIKTAR,TESLIMEDILEN,IPTAL,BIRIMFIYAT,ILKFIYAT,"
         "KDV,IND1,IND2,IND3,IND4,VERENID,VEREN,TARIH,ACIKLAMA) VALUES(?,?,?,?,?,?,?,0,?,?,?,?,?,?,?,?,?,?,'')"));
     QSqlQuery invoice = db.prepare(QStringLiteral(
         "INSERT INTO fatura(CARINO,TARIH,EVRAKNO,TUR,SATICINO,VADE,SIPARISIDNO,IRSALIYENO,ACIKLAMA,YON,TOPLAM,INDIRIM,"
         "MATRAH,KDVTUTAR,KDVDAHIL) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    QSqlQuery invoiceLine = db.prepare(QStringLiteral(
-        "INSERT INTO fatura_satir(IDNO,STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV,MASRAF,ACIKLAMA)"
-        " VALUES(?,?,?,?,?,?,?,?,?,0,?)"));
-    QSqlQuery collection = db.prepare(QStringLiteral(
-        "INSERT INTO tahsilat(CARINO,TARIH,TUR,CINS,EVRAKNO,VADE,TUTAR,ACIKLAMA,REF,SANALPOSNO) VALUES(?,?,?,?,?,?,?,?,?,?)"));
-    QSqlQuery pos = db.prepare(QStringLiteral(
-        "INSERT INTO sanalpos(SIRANO,CARINO,TAHSILATIDNO,TARIH,TUTAR,KARTNO,BANKA,ONAYKODU,TAKSIT) VALUES(?,?,?,?,?,?,?,?,?)"));
+    QSqlQuery invoiceLine = db.prepare(
+        QStringLiteral("INSERT INTO fatura_satir(IDNO,STOKNO,MIKTAR,BIRIMFIYAT,IND1,IND2,IND3,IND4,KDV,MASRAF,ACIKLAMA)"
+                       " VALUES(?,?,?,?,?,?,?,?,?,0,?)"));
+    QSqlQuery collection = db.prepare(
+        QStringLiteral("INSERT INTO tahsilat(CARINO,TARIH,TUR,CINS,EVRAKNO,VADE,TUTAR,ACIKLAMA,REF,SANALPOSNO) "
+                       "VALUES(?,?,?,?,?,?,?,?,?,?)"));
+    QSqlQuery pos = db.prepare(
+        QStringLiteral("INSERT INTO sanalpos(SIRANO,CARINO,TAHSILATIDNO,TARIH,TUTAR,KARTNO,BANKA,ONAYKODU,TAKSIT) "
+                       "VALUES(?,?,?,?,?,?,?,?,?)"));
 
     const QDateTime now = QDateTime::currentDateTime();
     const QStringList banks = {"Ziraat Bankası", "Garanti BBVA", "İş Bankası", "Yapı Kredi", "Akbank", "Halkbank"};
-    const QStringList dealerNotes = {"", "", "Acil lütfen", "Faturayı şirkete kesiniz", "Eksik parça varsa arayın",
-                                     "Öğleden önce teslim", "Kargo ücreti bizde"};
+    const QStringList dealerNotes = {"",
+                                     "",
+                                     "Acil lütfen",
+                                     "Faturayı şirkete kesiniz",
+                                     "Eksik parça varsa arayın",
+                                     "Öğleden önce teslim",
+                                     "Kargo ücreti bizde"};
     const QStringList ourNotes = {"", "Siparişiniz alındı.", "Eksik ürünler tedarik edilince gönderilecek.",
                                   "Kampanya fiyatı uygulandı.", "Depodan çıkış yapıldı."};
     const QStringList repNotes = {"", "", "", "Müşteri ile görüşüldü, vade 60 gün.", "Fiyat farkı onaylandı."};
@@ -91,9 +96,10 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
     for (int n = 0; n < kCariSayisi; ++n) {
         const int carino = kIlkCarino + n;
         const CustomerTerms terms = CustomerTerms::load(db, carino);
-        QSqlQuery u = db.exec(QStringLiteral("SELECT SIRANO,ADI,MUSTERITIPI FROM kullanici WHERE CARINO=? AND MUSTERITIPI>2"
-                                             " ORDER BY SIRANO LIMIT 1"),
-                              {carino});
+        QSqlQuery u =
+            db.exec(QStringLiteral("SELECT SIRANO,ADI,MUSTERITIPI FROM kullanici WHERE CARINO=? AND MUSTERITIPI>2"
+                                   " ORDER BY SIRANO LIMIT 1"),
+                    {carino});
         const int userNo = u.next() ? u.value(0).toInt() : 0;
         const QString userName = u.value(1).toString();
         const int tip = u.value(2).toInt();
@@ -105,9 +111,22 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         for (int i = 0; i < basketLines; ++i) {
             const Stock& s = stocks.at(rnd.range(0, int(stocks.size()) - 1));
             const Priced p = priceFor(s, terms, tip);
-            const QVariantList v = {carino, s.stokno, s.barkod, s.adi, double(s.model * rnd.range(1, 4)), p.fiyat, s.kdv,
-                                    p.ind[0], p.ind[1], p.ind[2], p.ind[3], s.k, userNo, userName,
-                                    DemoDate::text(now.addSecs(-rnd.range(60, 4 * 86400))), rnd.chance(0.4) ? 1 : 0};
+            const QVariantList v = {carino,
+                                    s.stokno,
+                                    s.barkod,
+                                    s.adi,
+                                    double(s.model * rnd.range(1, 4)),
+                                    p.fiyat,
+                                    s.kdv,
+                                    p.ind[0],
+                                    p.ind[1],
+                                    p.ind[2],
+                                    p.ind[3],
+                                    s.k,
+                                    userNo,
+                                    userName,
+                                    DemoDate::text(now.addSecs(-rnd.range(60, 4 * 86400))),
+                                    rnd.chance(0.4) ? 1 : 0};
             for (int c = 0; c < v.size(); ++c)
                 basket.bindValue(c, v[c]);
             DemoDatabase::run(basket);
@@ -125,9 +144,18 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
             else
                 state = rnd.range(OrderState::Alindi, OrderState::SevkEdildi);
             const int gonderim = rnd.range(1, 4);
-            const int firma = db.scalar(QStringLiteral("SELECT MIN(SIRANO) FROM kargofirma WHERE GONDERIMID=?"), {gonderim}).toInt();
-            const QVariantList ov = {carino, DemoDate::text(when), rnd.range(1, 3), gonderim, firma, rnd.pick(dealerNotes),
-                                     userNo, userName, state, state == OrderState::Alindi ? QString() : rnd.pick(ourNotes),
+            const int firma =
+                db.scalar(QStringLiteral("SELECT MIN(SIRANO) FROM kargofirma WHERE GONDERIMID=?"), {gonderim}).toInt();
+            const QVariantList ov = {carino,
+                                     DemoDate::text(when),
+                                     rnd.range(1, 3),
+                                     gonderim,
+                                     firma,
+                                     rnd.pick(dealerNotes),
+                                     userNo,
+                                     userName,
+                                     state,
+                                     state == OrderState::Alindi ? QString() : rnd.pick(ourNotes),
                                      rnd.pick(repNotes)};
             for (int c = 0; c < ov.size(); ++c)
                 order.bindValue(c, ov[c]);
@@ -145,9 +173,25 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
                 if (state == OrderState::SevkEdildi || state == OrderState::Hazirlandi)
                     teslim = rnd.chance(0.12) ? double(s.model * int(miktar / s.model / 2)) : miktar;
                 else if (state == OrderState::ParcaliHazirlandi)
-                    teslim = QList<double>{0.0, miktar, double(s.model * int(miktar / s.model / 2))}.at(rnd.range(0, 2));
-                const QVariantList lv = {idno, 0, s.stokno, s.barkod, s.adi, miktar, teslim, p.fiyat, p.fiyat, s.kdv,
-                                         p.ind[0], p.ind[1], p.ind[2], p.ind[3], userNo, userName, DemoDate::text(when)};
+                    teslim =
+                        QList<double>{0.0, miktar, double(s.model * int(miktar / s.model / 2))}.at(rnd.range(0, 2));
+                const QVariantList lv = {idno,
+                                         0,
+                                         s.stokno,
+                                         s.barkod,
+                                         s.adi,
+                                         miktar,
+                                         teslim,
+                                         p.fiyat,
+                                         p.fiyat,
+                                         s.kdv,
+                                         p.ind[0],
+                                         p.ind[1],
+                                         p.ind[2],
+                                         p.ind[3],
+                                         userNo,
+                                         userName,
+                                         DemoDate::text(when)};
                 for (int c = 0; c < lv.size(); ++c)
                     line.bindValue(c, lv[c]);
                 DemoDatabase::run(line);
@@ -168,17 +212,28 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
             }
             const double toplam = PriceCalculator::round2(sum.tutar), matrah = PriceCalculator::round2(sum.netTutar);
             const double kdvTutar = PriceCalculator::round2(sum.vergi);
-            const QVariantList iv = {carino, DemoDate::text(invoiceDate), documentNo("TLM", invoiceNo++),
-                                     QStringLiteral("Toptan Satış Faturası"), terms.saticino, vade, idno,
-                                     documentNo("IRS", invoiceNo), QStringLiteral("Sipariş %1").arg(idno), 1, toplam,
-                                     PriceCalculator::round2(toplam - matrah), matrah, kdvTutar,
+            const QVariantList iv = {carino,
+                                     DemoDate::text(invoiceDate),
+                                     documentNo("TLM", invoiceNo++),
+                                     QStringLiteral("Toptan Satış Faturası"),
+                                     terms.saticino,
+                                     vade,
+                                     idno,
+                                     documentNo("IRS", invoiceNo),
+                                     QStringLiteral("Sipariş %1").arg(idno),
+                                     1,
+                                     toplam,
+                                     PriceCalculator::round2(toplam - matrah),
+                                     matrah,
+                                     kdvTutar,
                                      PriceCalculator::round2(matrah + kdvTutar)};
             for (int c = 0; c < iv.size(); ++c)
                 invoice.bindValue(c, iv[c]);
             DemoDatabase::run(invoice);
             const int fid = invoice.lastInsertId().toInt();
             for (const auto& [s, qty, p] : delivered) {
-                const QVariantList fl = {fid, s.stokno, qty, p.fiyat, p.ind[0], p.ind[1], p.ind[2], p.ind[3], s.kdv, QString()};
+                const QVariantList fl = {fid,      s.stokno, qty,      p.fiyat, p.ind[0],
+                                         p.ind[1], p.ind[2], p.ind[3], s.kdv,   QString()};
                 for (int c = 0; c < fl.size(); ++c)
                     invoiceLine.bindValue(c, fl[c]);
                 DemoDatabase::run(invoiceLine);
@@ -195,25 +250,41 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         double toCollect = PriceCalculator::round2((opening + invoiced) * share);
         int payments = 0;
         while (toCollect > 1 && payments < 12) {
-            const double amount = payments == 11 ? toCollect : PriceCalculator::round2(std::min(toCollect, rnd.real(2000, 25000)));
+            const double amount =
+                payments == 11 ? toCollect : PriceCalculator::round2(std::min(toCollect, rnd.real(2000, 25000)));
             const QDateTime when = now.addDays(-rnd.range(1, 118)).addSecs(-rnd.range(0, 30000));
             const int kind = rnd.range(0, 9);
-            const QString cins = kind < 3 ? QStringLiteral("Kredi Kartı") : kind < 6 ? QStringLiteral("Havale/EFT")
-                : kind < 8 ? QStringLiteral("Nakit") : QStringLiteral("Çek");
+            const QString cins = kind < 3   ? QStringLiteral("Kredi Kartı")
+                                 : kind < 6 ? QStringLiteral("Havale/EFT")
+                                 : kind < 8 ? QStringLiteral("Nakit")
+                                            : QStringLiteral("Çek");
             const bool online = cins == QStringLiteral("Kredi Kartı") && rnd.chance(0.8);
             const int posSirano = online ? ++posNo : 0;
             const QDate due = cins == QStringLiteral("Çek") ? when.date().addDays(rnd.range(30, 90)) : when.date();
-            const QVariantList cv = {carino, DemoDate::text(when), QStringLiteral("Tahsilat"), cins,
-                                     documentNo("THS", collectionNo++), due.toString(Qt::ISODate), amount,
-                                     online ? QStringLiteral("Sanal POS tahsilatı") : QStringLiteral("%1 tahsilatı").arg(cins),
-                                     QStringLiteral("REF%1").arg(rnd.digits(8)), posSirano};
+            const QVariantList cv = {carino,
+                                     DemoDate::text(when),
+                                     QStringLiteral("Tahsilat"),
+                                     cins,
+                                     documentNo("THS", collectionNo++),
+                                     due.toString(Qt::ISODate),
+                                     amount,
+                                     online ? QStringLiteral("Sanal POS tahsilatı")
+                                            : QStringLiteral("%1 tahsilatı").arg(cins),
+                                     QStringLiteral("REF%1").arg(rnd.digits(8)),
+                                     posSirano};
             for (int c = 0; c < cv.size(); ++c)
                 collection.bindValue(c, cv[c]);
             DemoDatabase::run(collection);
             if (online) {
-                const QVariantList pv = {posSirano, carino, collection.lastInsertId(), DemoDate::text(when), amount,
+                const QVariantList pv = {posSirano,
+                                         carino,
+                                         collection.lastInsertId(),
+                                         DemoDate::text(when),
+                                         amount,
                                          QStringLiteral("%1** **** %2").arg(rnd.range(4000, 5599)).arg(rnd.digits(4)),
-                                         rnd.pick(banks), rnd.digits(6), QList<int>{1, 1, 1, 3, 6}.at(rnd.range(0, 4))};
+                                         rnd.pick(banks),
+                                         rnd.digits(6),
+                                         QList<int>{1, 1, 1, 3, 6}.at(rnd.range(0, 4))};
                 for (int c = 0; c < pv.size(); ++c)
                     pos.bindValue(c, pv[c]);
                 DemoDatabase::run(pos);
@@ -223,10 +294,16 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd)
         }
         // Now and then the distributor pays back (a credit note refund).
         if (rnd.chance(0.15)) {
-            const QVariantList cv = {carino, DemoDate::text(now.addDays(-rnd.range(1, 60))), QStringLiteral("Tediye"),
-                                     QStringLiteral("Havale/EFT"), documentNo("TDY", collectionNo++),
-                                     now.date().toString(Qt::ISODate), PriceCalculator::round2(rnd.real(100, 1500)),
-                                     QStringLiteral("İade ödemesi"), QStringLiteral("REF%1").arg(rnd.digits(8)), 0};
+            const QVariantList cv = {carino,
+                                     DemoDate::text(now.addDays(-rnd.range(1, 60))),
+                                     QStringLiteral("Tediye"),
+                                     QStringLiteral("Havale/EFT"),
+                                     documentNo("TDY", collectionNo++),
+                                     now.date().toString(Qt::ISODate),
+                                     PriceCalculator::round2(rnd.real(100, 1500)),
+                                     QStringLiteral("İade ödemesi"),
+                                     QStringLiteral("REF%1").arg(rnd.digits(8)),
+                                     0};
             for (int c = 0; c < cv.size(); ++c)
                 collection.bindValue(c, cv[c]);
             DemoDatabase::run(collection);

@@ -5,8 +5,7 @@
 class OrderState {
 public:
     enum : int { Alindi = 2, Onaylandi = 3, Goruldu = 4, ParcaliHazirlandi = 5, Hazirlandi = 6, SevkEdildi = 7 };
-    static QString name(int state)
-    {
+    static QString name(int state) {
         switch (state) {
         case Alindi: return QStringLiteral("Alındı");
         case Onaylandi: return QStringLiteral("Onaylandı");

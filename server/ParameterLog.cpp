@@ -1,7 +1,6 @@
 #include "ParameterLog.h"
 
-void ParameterLog::add(const QString& method, const QJsonArray& parameters)
-{
+void ParameterLog::add(const QString& method, const QJsonArray& parameters) {
     QMutexLocker lock(&mutex_);
     auto& list = received_[method];
     list.append(parameters);
@@ -10,20 +9,17 @@ void ParameterLog::add(const QString& method, const QJsonArray& parameters)
     ++counts_[method];
 }
 
-QList<QJsonArray> ParameterLog::received(const QString& method) const
-{
+QList<QJsonArray> ParameterLog::received(const QString& method) const {
     QMutexLocker lock(&mutex_);
     return received_.value(method);
 }
 
-int ParameterLog::count(const QString& method) const
-{
+int ParameterLog::count(const QString& method) const {
     QMutexLocker lock(&mutex_);
     return counts_.value(method);
 }
 
-void ParameterLog::clear()
-{
+void ParameterLog::clear() {
     QMutexLocker lock(&mutex_);
     received_.clear();
     counts_.clear();

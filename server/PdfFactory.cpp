@@ -7,13 +7,9 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
-QString PdfFactory::escape(const QString& text)
-{
-    return text.toHtmlEscaped();
-}
+QString PdfFactory::escape(const QString& text) { return text.toHtmlEscaped(); }
 
-QByteArray PdfFactory::fromHtml(const QString& title, const QString& html, const QStringList& plainLines)
-{
+QByteArray PdfFactory::fromHtml(const QString& title, const QString& html, const QStringList& plainLines) {
     if (!TextDrawing::available())
         return PlainPdfWriter::write(title, plainLines);
     QByteArray out;

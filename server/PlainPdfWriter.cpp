@@ -2,8 +2,7 @@
 
 namespace {
 
-QByteArray pdfText(const QString& s)
-{
+QByteArray pdfText(const QString& s) {
     QString folded;
     for (QChar c : s) {
         switch (c.unicode()) {
@@ -29,8 +28,7 @@ QByteArray pdfText(const QString& s)
 
 } // namespace
 
-QByteArray PlainPdfWriter::write(const QString& title, const QStringList& lines)
-{
+QByteArray PlainPdfWriter::write(const QString& title, const QStringList& lines) {
     QList<QStringList> pages;
     QStringList all = QStringList{title, QString()} + lines;
     for (qsizetype i = 0; i < all.size(); i += 50)
@@ -51,7 +49,8 @@ QByteArray PlainPdfWriter::write(const QString& title, const QStringList& lines)
         objects.append("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
         const int contentNo = int(objects.size());
         objects.append("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >>"
-                       " /Contents " + QByteArray::number(contentNo) + " 0 R >>");
+                       " /Contents " +
+                       QByteArray::number(contentNo) + " 0 R >>");
         kids += QByteArray::number(objects.size()) + " 0 R ";
     }
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages.size()) + " >>";
@@ -67,7 +66,7 @@ QByteArray PlainPdfWriter::write(const QString& title, const QStringList& lines)
     out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
     for (qsizetype off : offsets)
         out += QByteArray::number(off).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R /Info "
-        + QByteArray::number(objects.size()) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    out += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R /Info " +
+           QByteArray::number(objects.size()) + " 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return out;
 }

@@ -14,8 +14,7 @@
 
 namespace {
 
-void drawDisc(QPainter& p, QRectF r, QColor c)
-{
+void drawDisc(QPainter& p, QRectF r, QColor c) {
     QRadialGradient g(r.center(), r.width() / 2);
     g.setColorAt(0, c.lighter(150));
     g.setColorAt(0.8, c);
@@ -27,7 +26,8 @@ void drawDisc(QPainter& p, QRectF r, QColor c)
     p.setBrush(c.darker(130));
     p.drawEllipse(hub);
     p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(hub.center() - QPointF(hub.width() / 5, hub.height() / 5), QSizeF(hub.width() / 2.5, hub.height() / 2.5)));
+    p.drawEllipse(QRectF(hub.center() - QPointF(hub.width() / 5, hub.height() / 5),
+                         QSizeF(hub.width() / 2.5, hub.height() / 2.5)));
     for (int i = 0; i < 5; ++i) {
         const double a = i * 2 * M_PI / 5;
         const QPointF pt = hub.center() + QPointF(std::cos(a), std::sin(a)) * hub.width() * 0.36;
@@ -35,19 +35,16 @@ void drawDisc(QPainter& p, QRectF r, QColor c)
     }
 }
 
-void drawShape(QPainter& p, int shape, QRectF r, QColor c, DemoRandom& rnd)
-{
+void drawShape(QPainter& p, int shape, QRectF r, QColor c, DemoRandom& rnd) {
     using S = CatalogueSeeder::Shape;
     p.setRenderHint(QPainter::Antialiasing);
     switch (shape) {
-    case S::Disc:
-        drawDisc(p, QRectF(r.center().x() - r.height() / 2, r.top(), r.height(), r.height()), c);
-        break;
+    case S::Disc: drawDisc(p, QRectF(r.center().x() - r.height() / 2, r.top(), r.height(), r.height()), c); break;
     case S::Pad: {
         for (int i = 0; i < 2; ++i) {
             QPainterPath path;
-            const QRectF pr = r.adjusted(r.width() * 0.1 + i * 30, r.height() * 0.25 + i * 40, -r.width() * 0.25 + i * 30,
-                                         -r.height() * 0.2 + i * 20);
+            const QRectF pr = r.adjusted(r.width() * 0.1 + i * 30, r.height() * 0.25 + i * 40,
+                                         -r.width() * 0.25 + i * 30, -r.height() * 0.2 + i * 20);
             path.addRoundedRect(pr, 40, 40);
             p.setPen(QPen(Qt::black, 2));
             p.setBrush(QColor(60, 60, 64));
@@ -87,7 +84,8 @@ void drawShape(QPainter& p, int shape, QRectF r, QColor c, DemoRandom& rnd)
     }
     case S::Belt: {
         QPainterPath path;
-        path.addRoundedRect(r.adjusted(20, r.height() * 0.2, -20, -r.height() * 0.2), r.height() * 0.3, r.height() * 0.3);
+        path.addRoundedRect(r.adjusted(20, r.height() * 0.2, -20, -r.height() * 0.2), r.height() * 0.3,
+                            r.height() * 0.3);
         p.setPen(QPen(QColor(30, 30, 30), 18));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
@@ -126,7 +124,8 @@ void drawShape(QPainter& p, int shape, QRectF r, QColor c, DemoRandom& rnd)
         drawDisc(p, QRectF(r.left() + r.width() * 0.15, r.top() + 10, r.height() * 0.7, r.height() * 0.7), c);
         p.setPen(QPen(Qt::black, 2));
         p.setBrush(c.darker(120));
-        p.drawRoundedRect(QRectF(r.center().x(), r.top() + r.height() * 0.3, r.width() * 0.32, r.height() * 0.5), 14, 14);
+        p.drawRoundedRect(QRectF(r.center().x(), r.top() + r.height() * 0.3, r.width() * 0.32, r.height() * 0.5), 14,
+                          14);
         break;
     }
     case S::Joint: {
@@ -156,8 +155,7 @@ void drawShape(QPainter& p, int shape, QRectF r, QColor c, DemoRandom& rnd)
 
 } // namespace
 
-QByteArray ProductPictureFactory::jpeg(const Part& part, int width, int height)
-{
+QByteArray ProductPictureFactory::jpeg(const Part& part, int width, int height) {
     DemoRandom rnd(std::uint64_t(part.stokno) * 7919u + 17u);
     QImage img(width, height, QImage::Format_RGB32);
     {
@@ -169,7 +167,7 @@ QByteArray ProductPictureFactory::jpeg(const Part& part, int width, int height)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 35));
         p.drawEllipse(QRectF(width * 0.2, height * 0.78, width * 0.6, height * 0.08));
-        static const QColor palette[] = {QColor(176, 32, 38), QColor(28, 92, 170), QColor(220, 150, 20),
+        static const QColor palette[] = {QColor(176, 32, 38), QColor(28, 92, 170),   QColor(220, 150, 20),
                                          QColor(40, 130, 70), QColor(110, 110, 120), QColor(150, 60, 140)};
         const QColor color = palette[rnd.range(0, 5)];
         drawShape(p, part.shape, QRectF(width * 0.12, height * 0.14, width * 0.76, height * 0.66), color, rnd);

@@ -7,10 +7,7 @@
 
 namespace {
 
-QString esc(const QString& s)
-{
-    return PdfFactory::escape(s);
-}
+QString esc(const QString& s) { return PdfFactory::escape(s); }
 
 const char* kFirma = "TELMİRA OTOMOTİV SAN. VE TİC. A.Ş.";
 const char* kAdres = "İkitelli OSB Oto Yedek Parçacılar Sitesi B Blok No:12 Başakşehir / İSTANBUL"
@@ -18,31 +15,29 @@ const char* kAdres = "İkitelli OSB Oto Yedek Parçacılar Sitesi B Blok No:12 B
 
 } // namespace
 
-ReportDocument::ReportDocument(const QString& title) : title_(title)
-{
+ReportDocument::ReportDocument(const QString& title) : title_(title) {
     const QString printed = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>%1</b><br/>"
-                            "<span class=\"muted\">%2</span></td><td align=\"right\" class=\"muted\">%3</td></tr></table>"
-                            "<h1>%4</h1>")
-                 .arg(esc(QString::fromUtf8(kFirma)), esc(QString::fromUtf8(kAdres)), esc(printed), esc(title));
+    html_ +=
+        QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr><td><b>%1</b><br/>"
+                       "<span class=\"muted\">%2</span></td><td align=\"right\" class=\"muted\">%3</td></tr></table>"
+                       "<h1>%4</h1>")
+            .arg(esc(QString::fromUtf8(kFirma)), esc(QString::fromUtf8(kAdres)), esc(printed), esc(title));
     plain_ << QString::fromUtf8(kFirma) << QString::fromUtf8(kAdres) << QStringLiteral("Düzenleme: %1").arg(printed)
            << QString();
 }
 
-void ReportDocument::heading(const QString& text)
-{
+void ReportDocument::heading(const QString& text) {
     html_ += QStringLiteral("<h2>%1</h2>").arg(esc(text));
     plain_ << QString() << text.toUpper();
 }
 
-void ReportDocument::paragraph(const QString& text, bool muted)
-{
-    html_ += muted ? QStringLiteral("<p class=\"muted\">%1</p>").arg(esc(text)) : QStringLiteral("<p>%1</p>").arg(esc(text));
+void ReportDocument::paragraph(const QString& text, bool muted) {
+    html_ +=
+        muted ? QStringLiteral("<p class=\"muted\">%1</p>").arg(esc(text)) : QStringLiteral("<p>%1</p>").arg(esc(text));
     plain_ << text;
 }
 
-void ReportDocument::facts(const QList<QPair<QString, QString>>& pairs)
-{
+void ReportDocument::facts(const QList<QPair<QString, QString>>& pairs) {
     html_ += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
     for (const auto& [label, value] : pairs) {
         html_ += QStringLiteral("<tr><td class=\"muted\">%1</td><td><b>%2</b></td></tr>").arg(esc(label), esc(value));
@@ -52,15 +47,15 @@ void ReportDocument::facts(const QList<QPair<QString, QString>>& pairs)
 }
 
 void ReportDocument::table(const QStringList& headers, const QList<QStringList>& rows, const QList<int>& numeric,
-                           const QStringList& totals)
-{
+                           const QStringList& totals) {
     // The layout shares the width by the columns' weights: an amount, a date or a code gets
     // room for its longest value and its padding, a name wraps at its blanks beyond 16 characters.
     std::vector<int> weight(size_t(headers.size()), 5);
     auto measure = [&](const QStringList& cells) {
         for (int c = 0; c < cells.size() && c < headers.size(); ++c) {
             const qsizetype n = cells[c].size();
-            weight[size_t(c)] = std::max(weight[size_t(c)], int(numeric.contains(c) || n <= 12 ? n + 3 : std::min<qsizetype>(n, 16)));
+            weight[size_t(c)] =
+                std::max(weight[size_t(c)], int(numeric.contains(c) || n <= 12 ? n + 3 : std::min<qsizetype>(n, 16)));
         }
     };
     for (int c = 0; c < headers.size(); ++c)
@@ -71,9 +66,10 @@ void ReportDocument::table(const QStringList& headers, const QList<QStringList>&
     measure(totals);
     const int sum = std::accumulate(weight.begin(), weight.end(), 0);
     auto cell = [&](const char* tag, int column, const QString& text, bool bold) {
-        const QString width = qstrcmp(tag, "th") == 0
-            ? QStringLiteral(" width=\"%1%\"").arg(std::max(1, weight[size_t(column)] * 100 / sum))
-            : QString();
+        const QString width =
+            qstrcmp(tag, "th") == 0
+                ? QStringLiteral(" width=\"%1%\"").arg(std::max(1, weight[size_t(column)] * 100 / sum))
+                : QString();
         return QStringLiteral("<%1%2%3>%4</%1>")
             .arg(QLatin1String(tag), numeric.contains(column) ? QStringLiteral(" align=\"right\"") : QString(), width,
                  bold ? QStringLiteral("<b>%1</b>").arg(esc(text)) : esc(text));
@@ -101,19 +97,12 @@ void ReportDocument::table(const QStringList& headers, const QList<QStringList>&
     html_ += QStringLiteral("</table>");
 }
 
-QString ReportDocument::html() const
-{
+QString ReportDocument::html() const {
     return QStringLiteral("<html><body>%1<p class=\"muted\">Bu belge Telmira Otomotiv B2B sistemi tarafından"
                           " elektronik ortamda düzenlenmiştir.</p></body></html>")
         .arg(html_);
 }
 
-QStringList ReportDocument::plainLines() const
-{
-    return plain_;
-}
+QStringList ReportDocument::plainLines() const { return plain_; }
 
-QByteArray ReportDocument::pdf() const
-{
-    return PdfFactory::fromHtml(title_, html(), plain_);
-}
+QByteArray ReportDocument::pdf() const { return PdfFactory::fromHtml(title_, html(), plain_); }

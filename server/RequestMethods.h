@@ -17,7 +17,7 @@ public:
     static const QStringList& fields();
     // Stores one request and returns its number; `values` follow fields(), `konu` is the body.
     static int store(DemoContext& ctx, const QString& kaynak, const QStringList& values, const QString& konu,
-                      const QString& ip);
+                     const QString& ip);
 
 private:
     DemoContext& ctx_;

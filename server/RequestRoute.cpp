@@ -4,11 +4,11 @@
 
 #include <QUrl>
 
-RequestRoute RequestRoute::of(const HttpRequest& request)
-{
+RequestRoute RequestRoute::of(const HttpRequest& request) {
     RequestRoute r;
     const QString path = QUrl::fromPercentEncoding(request.rawPath);
-    const QString base = QStringLiteral("/") + QLatin1String(protokol::kDatasnapContext) + QLatin1String(protokol::kRestYolu);
+    const QString base =
+        QStringLiteral("/") + QLatin1String(protokol::kDatasnapContext) + QLatin1String(protokol::kRestYolu);
     if (!path.startsWith(base)) {
         r.type = Type::Web;
         QString p = path;
@@ -49,7 +49,4 @@ RequestRoute RequestRoute::of(const HttpRequest& request)
     return r;
 }
 
-QString RequestRoute::faultKey() const
-{
-    return name;
-}
+QString RequestRoute::faultKey() const { return name; }

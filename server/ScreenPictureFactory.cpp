@@ -7,11 +7,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-QByteArray ScreenPictureFactory::jpeg(int sirano, const QString& title, const QString& subtitle, int colour)
-{
+QByteArray ScreenPictureFactory::jpeg(int sirano, const QString& title, const QString& subtitle, int colour) {
     constexpr int w = 605, h = 405;
-    static const QColor palette[] = {QColor(176, 28, 34), QColor(22, 86, 160), QColor(32, 120, 70), QColor(120, 50, 140),
-                                     QColor(210, 120, 10), QColor(40, 44, 52)};
+    static const QColor palette[] = {QColor(176, 28, 34),  QColor(22, 86, 160),  QColor(32, 120, 70),
+                                     QColor(120, 50, 140), QColor(210, 120, 10), QColor(40, 44, 52)};
     const QColor base = palette[qAbs(colour) % 6];
     QImage img(w, h, QImage::Format_RGB32);
     {

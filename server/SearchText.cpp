@@ -1,7 +1,6 @@
 #include "SearchText.h"
 
-QString SearchText::fold(const QString& text)
-{
+QString SearchText::fold(const QString& text) {
     QString out(text.size(), Qt::Uninitialized);
     QChar* o = out.data();
     bool space = true; // drops leading blanks and runs of blanks
@@ -27,12 +26,18 @@ QString SearchText::fold(const QString& text)
             continue;
         }
         switch (c) {
-        case u'ı': case u'İ': put(u'I'); continue;
-        case u'ş': case u'Ş': put(u'S'); continue;
-        case u'ğ': case u'Ğ': put(u'G'); continue;
-        case u'ü': case u'Ü': put(u'U'); continue;
-        case u'ö': case u'Ö': put(u'O'); continue;
-        case u'ç': case u'Ç': put(u'C'); continue;
+        case u'ı':
+        case u'İ': put(u'I'); continue;
+        case u'ş':
+        case u'Ş': put(u'S'); continue;
+        case u'ğ':
+        case u'Ğ': put(u'G'); continue;
+        case u'ü':
+        case u'Ü': put(u'U'); continue;
+        case u'ö':
+        case u'Ö': put(u'O'); continue;
+        case u'ç':
+        case u'Ç': put(u'C'); continue;
         default: break;
         }
         if (qc.isSpace()) {
@@ -49,12 +54,6 @@ QString SearchText::fold(const QString& text)
     return out;
 }
 
-QString SearchText::compact(const QString& text)
-{
-    return fold(text).remove(u' ');
-}
+QString SearchText::compact(const QString& text) { return fold(text).remove(u' '); }
 
-QStringList SearchText::words(const QString& text)
-{
-    return fold(text).split(u' ', Qt::SkipEmptyParts);
-}
+QStringList SearchText::words(const QString& text) { return fold(text).split(u' ', Qt::SkipEmptyParts); }

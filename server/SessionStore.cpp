@@ -2,8 +2,7 @@
 
 #include <QRandomGenerator>
 
-QString SessionStore::create()
-{
+QString SessionStore::create() {
     purge();
     const QString id = QStringLiteral("%1.%2.%3")
                            .arg(QRandomGenerator::global()->bounded(100000, 999999))
@@ -13,8 +12,7 @@ QString SessionStore::create()
     return id;
 }
 
-bool SessionStore::touch(const QString& id)
-{
+bool SessionStore::touch(const QString& id) {
     auto it = lastUse_.find(id);
     if (it == lastUse_.end())
         return false;
@@ -27,25 +25,17 @@ bool SessionStore::touch(const QString& id)
     return true;
 }
 
-bool SessionStore::close(const QString& id)
-{
-    return lastUse_.remove(id) > 0;
-}
+bool SessionStore::close(const QString& id) { return lastUse_.remove(id) > 0; }
 
-void SessionStore::expireAll()
-{
-    lastUse_.clear();
-}
+void SessionStore::expireAll() { lastUse_.clear(); }
 
-void SessionStore::purge()
-{
+void SessionStore::purge() {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (auto it = lastUse_.begin(); it != lastUse_.end();)
         it = now - it.value() > kLifetimeMs ? lastUse_.erase(it) : std::next(it);
 }
 
-QString SessionStore::idFromPragma(const QByteArray& pragma)
-{
+QString SessionStore::idFromPragma(const QByteArray& pragma) {
     for (const QByteArray& part : pragma.split(',')) {
         const QByteArray p = part.trimmed();
         if (p.startsWith("dssession="))
@@ -54,7 +44,6 @@ QString SessionStore::idFromPragma(const QByteArray& pragma)
     return {};
 }
 
-QByteArray SessionStore::pragmaFor(const QString& id)
-{
+QByteArray SessionStore::pragmaFor(const QString& id) {
     return "dssession=" + id.toLatin1() + ",dssessionexpires=" + QByteArray::number(kLifetimeMs);
 }

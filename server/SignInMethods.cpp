@@ -6,8 +6,7 @@
 
 #include <QDateTime>
 
-SonucBilgisi SignInMethods::recordFor(const QString& idsi)
-{
+SonucBilgisi SignInMethods::recordFor(const QString& idsi) {
     SonucBilgisi r;
     r.FBILGISAYARID = idsi;
     r.FVersion = demohesap::kIstemciSurumu;
@@ -43,8 +42,7 @@ SonucBilgisi SignInMethods::recordFor(const QString& idsi)
     return r;
 }
 
-int SignInMethods::registerWorkstation(const QString& idsi)
-{
+int SignInMethods::registerWorkstation(const QString& idsi) {
     using namespace demohesap;
     const int sirano = std::max(1000, ctx_.db->scalar(QStringLiteral("SELECT MAX(SIRANO) FROM kullanici")).toInt() + 1);
     const int rep = ctx_.db->scalar(QStringLiteral("SELECT SATICINO FROM cari WHERE CARINO=?"), {kYeniCarino}).toInt();
@@ -56,30 +54,31 @@ int SignInMethods::registerWorkstation(const QString& idsi)
     return sirano;
 }
 
-void SignInMethods::registerMethods(MethodRegistry& registry)
-{
-    registry.add(QStringLiteral("BuyukGetir"), QStringLiteral("s"), [this](const MethodCall& call) {
-        return MethodResult::object(recordFor(call.text(0)).toObject());
-    });
+void SignInMethods::registerMethods(MethodRegistry& registry) {
+    registry.add(QStringLiteral("BuyukGetir"), QStringLiteral("s"),
+                 [this](const MethodCall& call) { return MethodResult::object(recordFor(call.text(0)).toObject()); });
 
     registry.add(QStringLiteral("MobilCariBilgisiGetir"), QStringLiteral("is"), [this](const MethodCall& call) {
         // The client sends 0 and the identity; a positive user number is honoured too.
         const int sirano = call.integer(0);
         const QString idsi = call.text(1);
         QSqlQuery q = ctx_.db->exec(
-            QStringLiteral("SELECT k.BILGISAYARID,c.SEHIR,c.FAX1,s.MAIL,s.ADI,c.CARIADI,c.EMAIL,c.VERGIDAIRESI,c.YETKILI,"
-                           " c.ALTGRUP,c.TEL2,k.SIFRE,c.GSM,c.TEL1,c.ADRES2,c.ADRES1,c.ULKE,c.ANAGRUP,c.CARINO,"
-                           " c.VERGINO,k.MAIL,c.OZELKOD,k.ADI,s.TELEFON,c.CARIKOD,c.FAX2,c.ILCE FROM kullanici k"
-                           " JOIN cari c ON c.CARINO=k.CARINO LEFT JOIN satici s ON s.SATICINO=k.SATICINO"
-                           " WHERE (?>0 AND k.SIRANO=?) OR (?<=0 AND k.BILGISAYARID=?)"),
+            QStringLiteral(
+                "SELECT k.BILGISAYARID,c.SEHIR,c.FAX1,s.MAIL,s.ADI,c.CARIADI,c.EMAIL,c.VERGIDAIRESI,c.YETKILI,"
+                " c.ALTGRUP,c.TEL2,k.SIFRE,c.GSM,c.TEL1,c.ADRES2,c.ADRES1,c.ULKE,c.ANAGRUP,c.CARINO,"
+                " c.VERGINO,k.MAIL,c.OZELKOD,k.ADI,s.TELEFON,c.CARIKOD,c.FAX2,c.ILCE FROM kullanici k"
+                " JOIN cari c ON c.CARINO=k.CARINO LEFT JOIN satici s ON s.SATICINO=k.SATICINO"
+                " WHERE (?>0 AND k.SIRANO=?) OR (?<=0 AND k.BILGISAYARID=?)"),
             {sirano, sirano, sirano, idsi});
         if (!q.next())
             return MethodResult::nullObject();
         const int carino = q.value(18).toInt();
-        const double borc = ctx_.db->scalar(QStringLiteral("SELECT COALESCE(SUM(BORC),0) FROM ekstre_ozet WHERE CARINO=?"),
-                                            {carino}).toDouble();
-        const double alacak = ctx_.db->scalar(QStringLiteral("SELECT COALESCE(SUM(ALACAK),0) FROM ekstre_ozet WHERE CARINO=?"),
-                                              {carino}).toDouble();
+        const double borc =
+            ctx_.db->scalar(QStringLiteral("SELECT COALESCE(SUM(BORC),0) FROM ekstre_ozet WHERE CARINO=?"), {carino})
+                .toDouble();
+        const double alacak =
+            ctx_.db->scalar(QStringLiteral("SELECT COALESCE(SUM(ALACAK),0) FROM ekstre_ozet WHERE CARINO=?"), {carino})
+                .toDouble();
         DataSnapObject o(QStringLiteral("mobilstokunit.TMobilCariBilgisi"));
         o.text("FBILGISAYARID", q.value(0).toString())
             .text("FSEHIR", q.value(1).toString())

@@ -8,8 +8,7 @@ namespace {
 
 const QString kType = QStringLiteral("baglantiu.TSonucBilgisi");
 
-void read(const QJsonObject& f, const char* name, QString& out)
-{
+void read(const QJsonObject& f, const char* name, QString& out) {
     const QJsonValue v = f.value(QLatin1String(name));
     if (v.isUndefined() || v.isNull())
         return;
@@ -18,8 +17,7 @@ void read(const QJsonObject& f, const char* name, QString& out)
     out = v.toString();
 }
 
-void read(const QJsonObject& f, const char* name, int& out)
-{
+void read(const QJsonObject& f, const char* name, int& out) {
     const QJsonValue v = f.value(QLatin1String(name));
     if (v.isUndefined() || v.isNull())
         return;
@@ -29,8 +27,7 @@ void read(const QJsonObject& f, const char* name, int& out)
     out = int(d);
 }
 
-void read(const QJsonObject& f, const char* name, bool& out)
-{
+void read(const QJsonObject& f, const char* name, bool& out) {
     const QJsonValue v = f.value(QLatin1String(name));
     if (v.isUndefined() || v.isNull())
         return;
@@ -41,8 +38,7 @@ void read(const QJsonObject& f, const char* name, bool& out)
 
 } // namespace
 
-SonucBilgisi SonucBilgisi::fromJson(const QJsonValue& value)
-{
+SonucBilgisi SonucBilgisi::fromJson(const QJsonValue& value) {
     SonucBilgisi r;
     if (value.isNull())
         return r;
@@ -73,8 +69,7 @@ SonucBilgisi SonucBilgisi::fromJson(const QJsonValue& value)
     return r;
 }
 
-DataSnapObject SonucBilgisi::toObject() const
-{
+DataSnapObject SonucBilgisi::toObject() const {
     DataSnapObject o(kType);
     o.text("FBILGISAYARID", FBILGISAYARID)
         .text("FSaticiMail", FSaticiMail)

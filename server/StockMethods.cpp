@@ -8,17 +8,17 @@
 
 namespace {
 
-QString likePattern(const QString& word)
-{
+QString likePattern(const QString& word) {
     QString escaped = word;
-    escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    escaped.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
     return u'%' + escaped + u'%';
 }
 
 } // namespace
 
-void StockMethods::registerMethods(MethodRegistry& registry)
-{
+void StockMethods::registerMethods(MethodRegistry& registry) {
     registry.add(QStringLiteral("StokAraGetirOrvak"), QStringLiteral("so"), [this](const MethodCall& call) {
         const SonucBilgisi bilgi = call.record(1);
         const QStringList words = SearchText::words(call.text(0));
@@ -36,15 +36,19 @@ void StockMethods::registerMethods(MethodRegistry& registry)
         }
         sql += QStringLiteral(" ORDER BY DURUM DESC, STOK_STOKNO");
         QSqlQuery q = ctx_.db->exec(sql, binds);
-        return MethodResult::table(StockTable::build(q, CustomerTerms::load(*ctx_.db, bilgi.FCARINO), bilgi.FMusteriTipi));
+        return MethodResult::table(
+            StockTable::build(q, CustomerTerms::load(*ctx_.db, bilgi.FCARINO), bilgi.FMusteriTipi));
     });
 
     registry.add(QStringLiteral("YenilerVer2Orvak"), QStringLiteral("i"), [this](const MethodCall& call) {
         const CustomerTerms terms = CustomerTerms::load(*ctx_.db, call.integer(0));
-        const int tip = ctx_.db->scalar(QStringLiteral("SELECT MIN(MUSTERITIPI) FROM kullanici WHERE CARINO=? AND MUSTERITIPI>2"),
-                                        {terms.carino}).toInt();
-        QSqlQuery q = ctx_.db->exec(QStringLiteral("SELECT ") + StockTable::selectColumns()
-                                    + QStringLiteral(" FROM stok WHERE Y=1 ORDER BY STOK_STOKNO DESC"));
+        const int tip =
+            ctx_.db
+                ->scalar(QStringLiteral("SELECT MIN(MUSTERITIPI) FROM kullanici WHERE CARINO=? AND MUSTERITIPI>2"),
+                         {terms.carino})
+                .toInt();
+        QSqlQuery q = ctx_.db->exec(QStringLiteral("SELECT ") + StockTable::selectColumns() +
+                                    QStringLiteral(" FROM stok WHERE Y=1 ORDER BY STOK_STOKNO DESC"));
         return MethodResult::table(StockTable::build(q, terms, tip));
     });
 
@@ -52,9 +56,10 @@ void StockMethods::registerMethods(MethodRegistry& registry)
         const CustomerTerms terms = CustomerTerms::load(*ctx_.db, call.integer(0));
         const int tip = call.integer(1);
         // Customer type 4 has no campaigns: the list is empty but keeps its columns.
-        QSqlQuery q = ctx_.db->exec(QStringLiteral("SELECT ") + StockTable::selectColumns()
-                                    + QStringLiteral(" FROM stok WHERE K>0 AND KAMPFIYAT>0 AND ?<>4 ORDER BY ANAGRUP, STOK_STOKNO"),
-                                    {tip});
+        QSqlQuery q = ctx_.db->exec(
+            QStringLiteral("SELECT ") + StockTable::selectColumns() +
+                QStringLiteral(" FROM stok WHERE K>0 AND KAMPFIYAT>0 AND ?<>4 ORDER BY ANAGRUP, STOK_STOKNO"),
+            {tip});
         return MethodResult::table(StockTable::build(q, terms, tip));
     });
 
@@ -63,7 +68,7 @@ void StockMethods::registerMethods(MethodRegistry& registry)
     });
 
     registry.add(QStringLiteral("DepartmanlariVer"), QString(), [](const MethodCall&) {
-        return MethodResult::text((QStringList{QStringLiteral("Tüm Departmanlar")} + CatalogueSeeder::departments())
-                                      .join(u'|'));
+        return MethodResult::text(
+            (QStringList{QStringLiteral("Tüm Departmanlar")} + CatalogueSeeder::departments()).join(u'|'));
     });
 }

@@ -2,7 +2,4 @@
 
 #include <QGuiApplication>
 
-bool TextDrawing::available()
-{
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
+bool TextDrawing::available() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }

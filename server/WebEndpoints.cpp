@@ -7,13 +7,9 @@
 
 namespace {
 
-QString esc(const QString& s)
-{
-    return s.toHtmlEscaped();
-}
+QString esc(const QString& s) { return s.toHtmlEscaped(); }
 
-HttpResponse htmlPage(int status, const QString& title, const QString& body)
-{
+HttpResponse htmlPage(int status, const QString& title, const QString& body) {
     HttpResponse r;
     r.status = status;
     r.contentType = "text/html; charset=utf-8";
@@ -43,34 +39,40 @@ HttpResponse htmlPage(int status, const QString& title, const QString& body)
 }
 
 // A form body or query: '+' is a blank in form encoding, %XX is UTF-8.
-QUrlQuery formOf(const QByteArray& body)
-{
+QUrlQuery formOf(const QByteArray& body) {
     QByteArray b = body;
     b.replace('+', ' ');
     return QUrlQuery(QString::fromUtf8(b));
 }
 
-QString value(const QUrlQuery& q, const char* key, int maxLength = 200)
-{
+QString value(const QUrlQuery& q, const char* key, int maxLength = 200) {
     return q.queryItemValue(QLatin1String(key), QUrl::FullyDecoded).trimmed().left(maxLength);
 }
 
 struct FormField {
-    const char* key;   // form name = request field in lower case
+    const char* key; // form name = request field in lower case
     const char* label;
     bool required;
 };
 
 // The registration form in the order of the request fields (IDSI, BASLIK and SIFRE are not asked).
 const FormField kForm[] = {
-    {"firmaadi", "Firma Adı", true}, {"adres1", "Adres", true}, {"adres2", "Adres 2", false},
-    {"ilce", "İlçe", true}, {"sehir", "Şehir", true}, {"telefon", "Telefon", true}, {"fax", "Fax", false},
-    {"vd", "Vergi Dairesi", false}, {"vn", "Vergi No", false}, {"yetkili", "Yetkili", true},
-    {"kullaniciadi", "İstenen Kullanıcı Adı", false}, {"mail", "E-posta", true}, {"kargoambar", "Kargo / Ambar", false},
+    {"firmaadi", "Firma Adı", true},
+    {"adres1", "Adres", true},
+    {"adres2", "Adres 2", false},
+    {"ilce", "İlçe", true},
+    {"sehir", "Şehir", true},
+    {"telefon", "Telefon", true},
+    {"fax", "Fax", false},
+    {"vd", "Vergi Dairesi", false},
+    {"vn", "Vergi No", false},
+    {"yetkili", "Yetkili", true},
+    {"kullaniciadi", "İstenen Kullanıcı Adı", false},
+    {"mail", "E-posta", true},
+    {"kargoambar", "Kargo / Ambar", false},
 };
 
-QString registrationForm(const QString& id, const QUrlQuery& entered, const QStringList& missing)
-{
+QString registrationForm(const QString& id, const QUrlQuery& entered, const QStringList& missing) {
     auto input = [&](const FormField& f) {
         return QStringLiteral("<div><label for=\"%1\">%2%3</label><input id=\"%1\" name=\"%1\" value=\"%4\"></div>")
             .arg(QLatin1String(f.key), esc(QString::fromUtf8(f.label)), f.required ? QStringLiteral(" *") : QString(),
@@ -86,13 +88,16 @@ QString registrationForm(const QString& id, const QUrlQuery& entered, const QStr
                                   " için firma bilgilerinizi gönderin; kaydınız onaylandığında kullanıcı bilgileriniz"
                                   " e-posta ile iletilir.</p>");
     if (!missing.isEmpty())
-        body += QStringLiteral("<p class=\"err\">Lütfen şu alanları doldurunuz: %1</p>").arg(esc(missing.join(QStringLiteral(", "))));
+        body += QStringLiteral("<p class=\"err\">Lütfen şu alanları doldurunuz: %1</p>")
+                    .arg(esc(missing.join(QStringLiteral(", "))));
     body += QStringLiteral("<form method=\"post\" action=\"formmailgonder.aspx\"><input type=\"hidden\" name=\"id\""
                            " value=\"%1\"><fieldset><legend>Firma Bilgileri</legend>")
                 .arg(esc(id));
     body += input(field("firmaadi")) + input(field("adres1")) + input(field("adres2"));
-    body += QStringLiteral("<div class=\"row\">") + input(field("ilce")) + input(field("sehir")) + QStringLiteral("</div>");
-    body += QStringLiteral("<div class=\"row\">") + input(field("telefon")) + input(field("fax")) + QStringLiteral("</div>");
+    body +=
+        QStringLiteral("<div class=\"row\">") + input(field("ilce")) + input(field("sehir")) + QStringLiteral("</div>");
+    body += QStringLiteral("<div class=\"row\">") + input(field("telefon")) + input(field("fax")) +
+            QStringLiteral("</div>");
     body += QStringLiteral("<div class=\"row\">") + input(field("vd")) + input(field("vn")) + QStringLiteral("</div>");
     body += input(field("yetkili"));
     body += QStringLiteral("</fieldset><fieldset><legend>Kullanıcı Bilgileri</legend>");
@@ -107,8 +112,7 @@ QString registrationForm(const QString& id, const QUrlQuery& entered, const QStr
 
 } // namespace
 
-HttpResponse WebEndpoints::handle(const QString& name, const HttpRequest& request)
-{
+HttpResponse WebEndpoints::handle(const QString& name, const HttpRequest& request) {
     if (name == QStringLiteral("ip")) {
         HttpResponse r;
         bool ok = false;
@@ -121,8 +125,8 @@ HttpResponse WebEndpoints::handle(const QString& name, const HttpRequest& reques
         return registration(request);
     if (name.compare(QStringLiteral("Brimola.html"), Qt::CaseInsensitive) == 0)
         return payment(request);
-    if (name.compare(QStringLiteral("OrvakSetup.exe"), Qt::CaseInsensitive) == 0
-        && QString::fromLatin1(request.rawPath).contains(QStringLiteral("/exe/"), Qt::CaseInsensitive)) {
+    if (name.compare(QStringLiteral("OrvakSetup.exe"), Qt::CaseInsensitive) == 0 &&
+        QString::fromLatin1(request.rawPath).contains(QStringLiteral("/exe/"), Qt::CaseInsensitive)) {
         if (request.method != "GET")
             return HttpResponse::error(405, QStringLiteral("Yalnızca GET"));
         HttpResponse r;
@@ -139,8 +143,7 @@ HttpResponse WebEndpoints::handle(const QString& name, const HttpRequest& reques
     return HttpResponse::error(404, QStringLiteral("Sayfa bulunamadı: %1").arg(name));
 }
 
-HttpResponse WebEndpoints::registration(const HttpRequest& request)
-{
+HttpResponse WebEndpoints::registration(const HttpRequest& request) {
     if (request.method != "POST") {
         const QString id = value(request.query, "id", 100);
         return htmlPage(200, QStringLiteral("Telmira Otomotiv B2B İstek Formu"), registrationForm(id, {}, {}));
@@ -178,17 +181,18 @@ HttpResponse WebEndpoints::registration(const HttpRequest& request)
                         .arg(esc(value(form, "mail"))));
 }
 
-HttpResponse WebEndpoints::payment(const HttpRequest& request)
-{
+HttpResponse WebEndpoints::payment(const HttpRequest& request) {
     if (request.method == "POST")
-        return htmlPage(200, QStringLiteral("Online Ödeme"),
-                        QStringLiteral("<h1>Online Ödeme</h1><p class=\"err\">Bu bir demo ödeme sayfasıdır: kart bilgisi"
-                                       " işlenmedi ve tahsilat yapılmadı.</p>"));
+        return htmlPage(
+            200, QStringLiteral("Online Ödeme"),
+            QStringLiteral("<h1>Online Ödeme</h1><p class=\"err\">Bu bir demo ödeme sayfasıdır: kart bilgisi"
+                           " işlenmedi ve tahsilat yapılmadı.</p>"));
     const QString carino = value(request.query, "carino", 20);
     if (carino.isEmpty())
-        return htmlPage(400, QStringLiteral("Online Ödeme"),
-                        QStringLiteral("<h1>Online Ödeme</h1><p class=\"err\">Müşteri bilgisi eksik. Lütfen ödeme sayfasını"
-                                       " programdan açınız.</p>"));
+        return htmlPage(
+            400, QStringLiteral("Online Ödeme"),
+            QStringLiteral("<h1>Online Ödeme</h1><p class=\"err\">Müşteri bilgisi eksik. Lütfen ödeme sayfasını"
+                           " programdan açınız.</p>"));
     const QString sube = value(request.query, "sube", 50);
     const QString firma = value(request.query, "firmasi");
     const QString bakiye = value(request.query, "bakiye", 50);
@@ -198,23 +202,24 @@ HttpResponse WebEndpoints::payment(const HttpRequest& request)
                                   "<tr><td>Firma</td><td><b>%3</b></td></tr>"
                                   "<tr><td>Güncel Bakiye</td><td class=\"tutar\">%4 TL</td></tr></table>")
                        .arg(esc(carino), esc(sube), esc(firma), esc(bakiye));
-    body += QStringLiteral(
-                "<form method=\"post\" action=\"Brimola.html\"><input type=\"hidden\" name=\"carino\" value=\"%1\">"
-                "<fieldset><legend>Kart Bilgileri</legend>"
-                "<label for=\"adsoyad\">Kart Üzerindeki İsim</label><input id=\"adsoyad\" name=\"adsoyad\" autocomplete=\"cc-name\">"
-                "<label for=\"kartno\">Kart Numarası</label><input id=\"kartno\" name=\"kartno\" inputmode=\"numeric\""
-                " maxlength=\"19\" autocomplete=\"cc-number\">"
-                "<div class=\"row\"><div><label for=\"skt\">Son Kullanma (AA/YY)</label><input id=\"skt\" name=\"skt\""
-                " maxlength=\"5\"></div><div><label for=\"cvv\">CVV</label><input id=\"cvv\" name=\"cvv\" maxlength=\"4\">"
-                "</div></div><label for=\"tutar\">Ödenecek Tutar (TL)</label><input id=\"tutar\" name=\"tutar\""
-                " value=\"%2\"></fieldset><button type=\"submit\">Ödeme Yap</button>"
-                "<p class=\"muted\">Ödemeniz 3D Secure ile alınır; kart bilgileriniz saklanmaz.</p></form>")
-                .arg(esc(carino), esc(bakiye.startsWith(u'-') ? QStringLiteral("0,00") : bakiye));
+    body +=
+        QStringLiteral(
+            "<form method=\"post\" action=\"Brimola.html\"><input type=\"hidden\" name=\"carino\" value=\"%1\">"
+            "<fieldset><legend>Kart Bilgileri</legend>"
+            "<label for=\"adsoyad\">Kart Üzerindeki İsim</label><input id=\"adsoyad\" name=\"adsoyad\" "
+            "autocomplete=\"cc-name\">"
+            "<label for=\"kartno\">Kart Numarası</label><input id=\"kartno\" name=\"kartno\" inputmode=\"numeric\""
+            " maxlength=\"19\" autocomplete=\"cc-number\">"
+            "<div class=\"row\"><div><label for=\"skt\">Son Kullanma (AA/YY)</label><input id=\"skt\" name=\"skt\""
+            " maxlength=\"5\"></div><div><label for=\"cvv\">CVV</label><input id=\"cvv\" name=\"cvv\" maxlength=\"4\">"
+            "</div></div><label for=\"tutar\">Ödenecek Tutar (TL)</label><input id=\"tutar\" name=\"tutar\""
+            " value=\"%2\"></fieldset><button type=\"submit\">Ödeme Yap</button>"
+            "<p class=\"muted\">Ödemeniz 3D Secure ile alınır; kart bilgileriniz saklanmaz.</p></form>")
+            .arg(esc(carino), esc(bakiye.startsWith(u'-') ? QStringLiteral("0,00") : bakiye));
     return htmlPage(200, QStringLiteral("Online Ödeme"), body);
 }
 
-QByteArray WebEndpoints::installer()
-{
+QByteArray WebEndpoints::installer() {
     // Looks like a Windows program to a download (MZ header, DOS stub, PE signature); the rest
     // is a fixed pseudo-random payload, large enough for the download to show progress.
     constexpr int kSize = 1'265'664;

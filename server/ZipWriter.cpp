@@ -4,25 +4,22 @@
 
 namespace {
 
-void put16(QByteArray& o, quint32 v)
-{
+void put16(QByteArray& o, quint32 v) {
     o.append(char(v & 0xFF));
     o.append(char((v >> 8) & 0xFF));
 }
 
-void put32(QByteArray& o, quint32 v)
-{
+void put32(QByteArray& o, quint32 v) {
     put16(o, v & 0xFFFF);
     put16(o, v >> 16);
 }
 
-constexpr quint32 kDosTime = (12u << 11);                          // 12:00:00
+constexpr quint32 kDosTime = (12u << 11);                             // 12:00:00
 constexpr quint32 kDosDate = ((2025u - 1980u) << 9) | (1u << 5) | 1u; // 2025-01-01
 
 } // namespace
 
-quint32 ZipWriter::crc32(const QByteArray& data)
-{
+quint32 ZipWriter::crc32(const QByteArray& data) {
     static const std::array<quint32, 256> table = [] {
         std::array<quint32, 256> t{};
         for (quint32 i = 0; i < 256; ++i) {
@@ -39,13 +36,9 @@ quint32 ZipWriter::crc32(const QByteArray& data)
     return crc ^ 0xFFFFFFFFu;
 }
 
-void ZipWriter::add(const QString& name, const QByteArray& data)
-{
-    entries_.append({name.toUtf8(), data});
-}
+void ZipWriter::add(const QString& name, const QByteArray& data) { entries_.append({name.toUtf8(), data}); }
 
-QByteArray ZipWriter::finish()
-{
+QByteArray ZipWriter::finish() {
     QByteArray out, central;
     for (const auto& [name, data] : entries_) {
         const quint32 crc = crc32(data), offset = quint32(out.size()), size = quint32(data.size());

@@ -12,15 +12,11 @@
 
 namespace {
 
-void quitOnSignal(int)
-{
-    QCoreApplication::quit();
-}
+void quitOnSignal(int) { QCoreApplication::quit(); }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // Pictures and PDFs are drawn with fonts; no display is needed for that.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -32,10 +28,11 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Telmira B2B demo application server"));
     parser.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default 9090)."), QStringLiteral("N"),
-                                  QStringLiteral("9090"));
-    const QCommandLineOption listen(QStringLiteral("listen"), QStringLiteral("Address to listen on (default 127.0.0.1)."),
-                                    QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("TCP port (default 9090)."),
+                                  QStringLiteral("N"), QStringLiteral("9090"));
+    const QCommandLineOption listen(QStringLiteral("listen"),
+                                    QStringLiteral("Address to listen on (default 127.0.0.1)."), QStringLiteral("ADDR"),
+                                    QStringLiteral("127.0.0.1"));
     const QCommandLineOption data(QStringLiteral("data"),
                                   QStringLiteral("Data directory; created and seeded on first start, kept afterwards."),
                                   QStringLiteral("DIR"));
@@ -45,8 +42,9 @@ int main(int argc, char** argv)
                                        QStringLiteral("Number of parts when seeding (default 3000, up to 200000)."),
                                        QStringLiteral("N"), QStringLiteral("3000"));
     const QCommandLineOption reset(QStringLiteral("reset"), QStringLiteral("Discard the data in DIR and seed afresh."));
-    const QCommandLineOption anyWs(QStringLiteral("register-any-workstation"),
-                                   QStringLiteral("Register an unknown workstation as a demo dealer on first sign-in."));
+    const QCommandLineOption anyWs(
+        QStringLiteral("register-any-workstation"),
+        QStringLiteral("Register an unknown workstation as a demo dealer on first sign-in."));
     const QCommandLineOption fault(QStringLiteral("fault"),
                                    QStringLiteral("Inject a fault, repeatable: Method:delay=MS,malformed,stream=N,drop,"
                                                   "times=N,error=TEXT"),
@@ -75,9 +73,8 @@ int main(int argc, char** argv)
     }
     options.reset = parser.isSet(reset);
     options.registerAnyWorkstation = parser.isSet(anyWs);
-    options.dataDir = parser.isSet(data)
-        ? QDir(parser.value(data)).absolutePath()
-        : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    options.dataDir = parser.isSet(data) ? QDir(parser.value(data)).absolutePath()
+                                         : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 
     DemoServer server;
     for (const QString& spec : parser.values(fault)) {
@@ -94,16 +91,16 @@ int main(int argc, char** argv)
         err << "Sunucu başlatılamadı: " << server.errorString() << Qt::endl;
         return 1;
     }
-    out << "Telmira demo sunucusu dinliyor: http://" << options.listenAddress << ':' << server.port() << "/datasnap/rest/"
-        << Qt::endl;
+    out << "Telmira demo sunucusu dinliyor: http://" << options.listenAddress << ':' << server.port()
+        << "/datasnap/rest/" << Qt::endl;
     out << "Demo hesapları (bilgisayar kimliği / kullanıcı / şifre / müşteri tipi / cari):" << Qt::endl;
     for (const demohesap::Hesap* h : demohesap::kTumHesaplar)
-        out << "  " << h->bilgisayarId << " / " << h->kullanici << " / " << h->sifre << " / tip " << h->musteriTipi << " / "
-            << h->carino << (h->aktif ? "" : " (pasif)") << (h->version != demohesap::kIstemciSurumu ? " (sürüm 6)" : "")
-            << Qt::endl;
+        out << "  " << h->bilgisayarId << " / " << h->kullanici << " / " << h->sifre << " / tip " << h->musteriTipi
+            << " / " << h->carino << (h->aktif ? "" : " (pasif)")
+            << (h->version != demohesap::kIstemciSurumu ? " (sürüm 6)" : "") << Qt::endl;
     if (options.registerAnyWorkstation)
-        out << "  tanınmayan her bilgisayar: " << demohesap::kYeniKullanici << " / " << demohesap::kYeniSifre << " / tip "
-            << demohesap::kYeniMusteriTipi << " / " << demohesap::kYeniCarino << Qt::endl;
+        out << "  tanınmayan her bilgisayar: " << demohesap::kYeniKullanici << " / " << demohesap::kYeniSifre
+            << " / tip " << demohesap::kYeniMusteriTipi << " / " << demohesap::kYeniCarino << Qt::endl;
     std::signal(SIGINT, quitOnSignal);
     std::signal(SIGTERM, quitOnSignal);
     const int rc = app.exec();

@@ -8,28 +8,25 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <vector>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
-long peakKiB()
-{
+long peakKiB() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
 }
 
 // CPU time of the process: on a shared, busy machine a fairer figure than the wall clock.
-double cpuMs()
-{
+double cpuMs() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-void run(const QString& ext, int rows, const QString& folder)
-{
+void run(const QString& ext, int rows, const QString& folder) {
     constexpr int cols = 20;
     const QString path = QDir(folder).filePath(QStringLiteral("bench.") + ext);
     // Date values made up front: building a local QDateTime costs more than writing it.
@@ -48,8 +45,8 @@ void run(const QString& ext, int rows, const QString& folder)
     }
     for (int r = 0; r < rows; ++r) {
         const int row = r + 1;
-        w->writeString(row, 0, QStringLiteral("PRC-%1").arg(r, 6, 10, QLatin1Char('0')));        // distinct codes
-        w->writeString(row, 1, QStringLiteral("Fren balatası ön %1").arg(r % 5000));           // repeating names
+        w->writeString(row, 0, QStringLiteral("PRC-%1").arg(r, 6, 10, QLatin1Char('0'))); // distinct codes
+        w->writeString(row, 1, QStringLiteral("Fren balatası ön %1").arg(r % 5000));      // repeating names
         w->writeString(row, 2, QStringLiteral("OEM %1").arg(r * 7 % 20011));
         w->writeString(row, 3, r % 3 ? QStringLiteral("Var") : QStringLiteral("Yolda"));
         w->writeString(row, 4, QStringLiteral("Marka %1").arg(r % 40));
@@ -76,14 +73,13 @@ void run(const QString& ext, int rows, const QString& folder)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const int rows = args.size() > 1 ? args[1].toInt() : 100000;
     QTemporaryDir folder;
-    const QStringList formats = args.isEmpty() ? QStringList{QStringLiteral("xls"), QStringLiteral("xlsx")}
-                                               : QStringList{args[0]};
+    const QStringList formats =
+        args.isEmpty() ? QStringList{QStringLiteral("xls"), QStringLiteral("xlsx")} : QStringList{args[0]};
     for (const QString& ext : formats)
         run(ext, rows, folder.path());
     return 0;

@@ -52,14 +52,14 @@ StokSatiriDegerleri StokSatiriDegerleri::Oku(StokSatiriKaynagi kaynak, TClientDa
     case StokSatiriKaynagi::Stok:
         d.birimfiyatDuzenlenir = personel;
         if (k < 0)
-            return d;  // a negative flag leaves price, captions and quantity as designed
+            return d; // a negative flag leaves price, captions and quantity as designed
         d.birimfiyat = sayi(t, "FIYAT");
         d.indtutar = sayi(t, "NETFIYAT");
         d.kdvdahiltutar = sayi(t, "KDVDAHIL");
         d.kdvlifiyat = d.kdvdahiltutar;
         d.fiyatBasligi = kampanya ? QStringLiteral("Kampanyalı Fiyat:") : QStringLiteral("Fiyat:");
-        d.indirimBasligi = kampanya ? QStringLiteral("Kampanyalı ") + indirimYazi
-                                    : QStringLiteral("İndirim: %") + indirimYazi;
+        d.indirimBasligi =
+            kampanya ? QStringLiteral("Kampanyalı ") + indirimYazi : QStringLiteral("İndirim: %") + indirimYazi;
         paketAdedi(d, t);
         break;
     case StokSatiriKaynagi::Yeniler:
@@ -69,8 +69,8 @@ StokSatiriDegerleri StokSatiriDegerleri::Oku(StokSatiriKaynagi kaynak, TClientDa
         d.kdvdahiltutar = kampanya ? sayi(t, "KDVDAHIL") : KdvliFiyatHesapla(d.indtutar, sayi(t, "KDV"));
         d.kdvlifiyat = sayi(t, "KDVDAHIL");
         d.fiyatBasligi = kampanya ? QStringLiteral("Kampanyalı Fiyat:") : QStringLiteral("Fiyat:");
-        d.indirimBasligi = kampanya ? QStringLiteral("Kampanyalı ") + indirimYazi
-                                    : QStringLiteral("İndirim:  % ") + indirimYazi;
+        d.indirimBasligi =
+            kampanya ? QStringLiteral("Kampanyalı ") + indirimYazi : QStringLiteral("İndirim:  % ") + indirimYazi;
         paketAdedi(d, t);
         break;
     case StokSatiriKaynagi::Kampanyali:
@@ -82,8 +82,7 @@ StokSatiriDegerleri StokSatiriDegerleri::Oku(StokSatiriKaynagi kaynak, TClientDa
         d.indirimBasligi = QStringLiteral("Kampanyalı ") + indirimYazi;
         paketAdedi(d, t);
         break;
-    case StokSatiriKaynagi::Sepet:
-        break;
+    case StokSatiriKaynagi::Sepet: break;
     }
     return d;
 }

@@ -15,9 +15,9 @@ struct StokSatiriDegerleri {
     double kdvdahiltutar = 0;
     double kdvlifiyat = 0;
     bool birimfiyatDuzenlenir = false;
-    QString fiyatBasligi = QStringLiteral("Fiyat:");       // Label2 as designed
-    QString indirimBasligi = QStringLiteral("İndirim:");   // indirimoran as designed
-    int adetDeger = 1;  // quantity as designed: value 1, minimum 1, step 1
+    QString fiyatBasligi = QStringLiteral("Fiyat:");     // Label2 as designed
+    QString indirimBasligi = QStringLiteral("İndirim:"); // indirimoran as designed
+    int adetDeger = 1;                                   // quantity as designed: value 1, minimum 1, step 1
     int adetEnAz = 1;
     int adetAdim = 1;
 

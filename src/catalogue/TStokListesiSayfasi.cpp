@@ -93,9 +93,8 @@ TStokListesiSayfasi::TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebevey
     IzgaraKiti::SutunlariEkle(izgara_, stokSutunlari());
     TGridColumn* fiyat = izgara_->column(QStringLiteral("cxGrid1DBTableView1FiyatBilgisi"));
     fiyat->setHeaderAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fiyat->setPainter([this](QPainter& p, const QRect& r, int kayit, const TGridCellState& d) {
-        fiyatBilgisiCiz(p, r, kayit, d);
-    });
+    fiyat->setPainter(
+        [this](QPainter& p, const QRect& r, int kayit, const TGridCellState& d) { fiyatBilgisiCiz(p, r, kayit, d); });
     fiyat->setValueProvider([this](int kayit) -> QVariant {
         const TClientDataSet& t = *stok_;
         return FiyatBilgisiMetni(sayiOku(t, kayit, "LISTEFIYAT1"), sayiOku(t, kayit, "KAMPFIYAT"),
@@ -269,8 +268,8 @@ void TStokListesiSayfasi::fiyatBilgisiCiz(QPainter& p, const QRect& r, int kayit
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (metin.endsWith(QLatin1Char('\n')))
         metin.chop(1);
-    QColor zemin = d.selected ? izgara_->selectionColor()
-                              : (d.viewRow % 2 ? IzgaraKiti::cxStyle2() : IzgaraKiti::cxStyle1());
+    QColor zemin =
+        d.selected ? izgara_->selectionColor() : (d.viewRow % 2 ? IzgaraKiti::cxStyle2() : IzgaraKiti::cxStyle1());
     p.fillRect(r, zemin);
     p.setFont(d.font);
     p.setPen(d.text.isValid() ? d.text : QColor(Qt::black));
@@ -291,6 +290,5 @@ void TStokListesiSayfasi::S3Click() {
     if (kayit < 0)
         return;
     stok_->SetRecNo(kayit);
-    IslemCagir(CaprazIslem::TumSiparisleriGoster, ana_,
-               stok_->FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger());
+    IslemCagir(CaprazIslem::TumSiparisleriGoster, ana_, stok_->FieldByName(QStringLiteral("STOK_STOKNO")).AsInteger());
 }

@@ -24,8 +24,7 @@ bool konumla(TClientDataSet& tablo, const char* alan, int deger) {
 
 // One basket change on the main connection: a fresh copy of the sign-in record, the connection
 // check with its message, the call; the basket is reloaded when the server answers 1.
-template <typename Cagri>
-void sepeteGonder(AnaPencereArayuzu& ana, Cagri cagri) {
+template <typename Cagri> void sepeteGonder(AnaPencereArayuzu& ana, Cagri cagri) {
     TSonucBilgisi& b = ana.sbilgi();
     auto kopya = b.Kopya();
     int sonuc = 0;
@@ -89,10 +88,9 @@ void TStokSatiriIslemleri::SepeteEkleGonder(TClientDataSet& t, int miktar) {
 void TStokSatiriIslemleri::SepetSatiriGuncelleGonder(TClientDataSet& t, int sirano, int miktar, double birimFiyat) {
     const auto f = [&t](const char* alan) { return t.FieldByName(QString::fromLatin1(alan)); };
     sepeteGonder(ana_, [&](TServerMethods1Client& vekil, TSonucBilgisi& b, std::unique_ptr<TSonucBilgisi> kopya) {
-        return vekil.SepetGuncelle2(std::move(kopya), b.CARINO(), 0, f("BARKOD").DisplayText(),
-                                    f("STOKADI").DisplayText(), miktar, static_cast<double>(f("KDV").AsInteger()),
-                                    birimFiyat, f("INDIRIMORANI1").AsFloat(), b.Sirano(), sirano,
-                                    f("INDIRIMORANI2").AsFloat(), f("INDIRIMORANI3").AsFloat(),
-                                    f("INDIRIMORANI4").AsFloat());
+        return vekil.SepetGuncelle2(
+            std::move(kopya), b.CARINO(), 0, f("BARKOD").DisplayText(), f("STOKADI").DisplayText(), miktar,
+            static_cast<double>(f("KDV").AsInteger()), birimFiyat, f("INDIRIMORANI1").AsFloat(), b.Sirano(), sirano,
+            f("INDIRIMORANI2").AsFloat(), f("INDIRIMORANI3").AsFloat(), f("INDIRIMORANI4").AsFloat());
     });
 }

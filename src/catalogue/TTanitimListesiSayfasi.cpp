@@ -111,7 +111,9 @@ TTanitimListesiSayfasi::TTanitimListesiSayfasi(Tur tur, AnaPencereArayuzu& ana, 
     izgara_->setDataSet(tablo_);
     IzgaraKiti::SutunlariEkle(izgara_, yeni ? yeniSutunlari() : kampanyaliSutunlari());
     izgara_->addFooterSummary({TGridSummary::Kind::Count,
-                               yeni ? QStringLiteral("cxGridDBColumn1") : QStringLiteral("cxGridDBColumn25"), {}, {}});
+                               yeni ? QStringLiteral("cxGridDBColumn1") : QStringLiteral("cxGridDBColumn25"),
+                               {},
+                               {}});
     yerlesim->addWidget(izgara_);
     connect(izgara_, &TGridView::recordDoubleClicked, this, &TTanitimListesiSayfasi::DblClick);
     connect(izgara_, &TGridView::gridResized, this, [this] {

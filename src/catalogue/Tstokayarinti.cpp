@@ -132,11 +132,8 @@ Tstokayarinti::Tstokayarinti(QWidget* ebeveyn) : QDialog(ebeveyn) {
     QFont kalin = geneltutar->font();
     kalin.setBold(true);
     geneltutar->setFont(kalin);
-    const std::pair<QLabel*, QWidget*> satirlar[] = {{Label1, adet},
-                                                     {Label2, birimfiyat},
-                                                     {indirimoran, indtutar},
-                                                     {Label3, kdvdahiltutar},
-                                                     {sLabel6, geneltutar}};
+    const std::pair<QLabel*, QWidget*> satirlar[] = {
+        {Label1, adet}, {Label2, birimfiyat}, {indirimoran, indtutar}, {Label3, kdvdahiltutar}, {sLabel6, geneltutar}};
     int r = 0;
     for (const auto& [l, w] : satirlar) {
         w->setMinimumWidth(170);
@@ -229,9 +226,7 @@ void Tstokayarinti::Doldur(const StokSatiriDegerleri& d) {
     islenenAdet_ = adet->text();
 }
 
-int Tstokayarinti::enAz() const {
-    return static_cast<const AdetKutusu*>(adet)->enAz;
-}
+int Tstokayarinti::enAz() const { return static_cast<const AdetKutusu*>(adet)->enAz; }
 
 int Tstokayarinti::AdetDegeri() const {
     bool ok = false;
@@ -253,13 +248,9 @@ void Tstokayarinti::done(int sonuc) {
     QDialog::done(sonuc);
 }
 
-void Tstokayarinti::TutarHesapla() {
-    geneltutar->DegerYaz(SatirTutari(AdetDegeri(), kdvlifiyat));
-}
+void Tstokayarinti::TutarHesapla() { geneltutar->DegerYaz(SatirTutari(AdetDegeri(), kdvlifiyat)); }
 
-void Tstokayarinti::TutarYenile() {
-    geneltutar->DegerYaz(SatirTutari(kdvdahiltutar->Deger(), AdetDegeri()));
-}
+void Tstokayarinti::TutarYenile() { geneltutar->DegerYaz(SatirTutari(kdvdahiltutar->Deger(), AdetDegeri())); }
 
 void Tstokayarinti::adetChange() {
     // One change reaches here through several signals, and snapping sets the value again: the rule
@@ -299,11 +290,8 @@ void Tstokayarinti::keyPressEvent(QKeyEvent* olay) {
     switch (olay->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        olay->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(olay);
+    case Qt::Key_Enter: olay->accept(); return;
+    default: QDialog::keyPressEvent(olay);
     }
 }
 

@@ -4,15 +4,15 @@
 #include "MesajSor.h"
 #include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
-#include "UzakCagri.h"
 #include "TSonucAkimi.h"
+#include "UzakCagri.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QLabel>
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 

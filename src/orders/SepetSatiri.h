@@ -8,8 +8,6 @@ namespace SepetSatiri {
 inline int YeniSecim(int eski) { return eski == 0 ? 1 : 0; }
 
 // The note stored with a deleted line: stock code, "-", stock description.
-inline QString SilmeNotu(const QString& barkod, const QString& stokadi) {
-    return barkod + QLatin1Char('-') + stokadi;
-}
+inline QString SilmeNotu(const QString& barkod, const QString& stokadi) { return barkod + QLatin1Char('-') + stokadi; }
 
 } // namespace SepetSatiri

@@ -215,9 +215,9 @@ QWidget* TSepetSayfasi::secimPaneliKur() {
     f.setBold(true);
     lbluyarbakiye_->setFont(f);
     // Its own style sheet: the application's style must not repaint the warning.
-    lbluyarbakiye_->setStyleSheet(QStringLiteral(
-        "QLabel#lbluyarbakiye { color: red; font-family: Tahoma; font-size: 16px; font-weight: bold;"
-        " padding-left: 10px; }"));
+    lbluyarbakiye_->setStyleSheet(
+        QStringLiteral("QLabel#lbluyarbakiye { color: red; font-family: Tahoma; font-size: 16px; font-weight: bold;"
+                       " padding-left: 10px; }"));
     yatay->addWidget(lbluyarbakiye_, 1);
     return panelsec;
 }
@@ -343,9 +343,8 @@ void TSepetSayfasi::ssepetShow() {
 
 void TSepetSayfasi::SepetYenile() {
     const int carino = ana_.sbilgi().CARINO();
-    if (!UzakCagir(*ana_.bagc().Clone(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
-            sepet_->SetData(std::move(vekil.SepetVerOrvak(carino)));
-        }))
+    if (!UzakCagir(*ana_.bagc().Clone(), BaglantiAcilisi::Mesajli,
+                   [&](TServerMethods1Client& vekil) { sepet_->SetData(std::move(vekil.SepetVerOrvak(carino))); }))
         return;
     AlanBicimle(*sepet_);
     ana_.SekmeBasligiYaz(Sayfa::ssepet, SayacliBaslik(Sayfa::ssepet, sepet_->RecordCount()));
@@ -470,9 +469,8 @@ void TSepetSayfasi::SatrSil1Click() {
     if (MesajSor(QStringLiteral("Satırı silmek istiyor musunuz "), TMsgDlgType::mtConfirmation, mbYesNo,
                  TMsgDlgBtn::mbNo) != TMsgDlgBtn::mbYes)
         return;
-    if (!UzakCagir(ana_.bagc(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
-            vekil.SepetSatirSil(ana_.sbilgi().Kopya(), sirano, not_);
-        }))
+    if (!UzakCagir(ana_.bagc(), BaglantiAcilisi::Mesajli,
+                   [&](TServerMethods1Client& vekil) { vekil.SepetSatirSil(ana_.sbilgi().Kopya(), sirano, not_); }))
         return;
     SepetYenile();
     MesajSor(QStringLiteral("Satır silindi !"), TMsgDlgType::mtInformation, mbOKOnly, TMsgDlgBtn::mbOK);
@@ -518,8 +516,9 @@ void TSepetSayfasi::boxkargoClick() {
 }
 
 void TSepetSayfasi::KargolarDoldur(int gn) {
-    if (!UzakCagir(ana_.bagc(), BaglantiAcilisi::Mesajli,
-                   [&](TServerMethods1Client& vekil) { kargo_->CopyFromReader(std::move(vekil.KargolarVer(gn).Veri())); }))
+    if (!UzakCagir(ana_.bagc(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
+            kargo_->CopyFromReader(std::move(vekil.KargolarVer(gn).Veri()));
+        }))
         return;
     kargocombo_->clear();
     kargocombo_->addItem(QStringLiteral(" "));
@@ -592,8 +591,7 @@ void TSepetSayfasi::Button1Click() {
         return;
 
     if (SiparisGonder(kargoNo, kargoTuru, teslim)) {
-        MesajSor(QStringLiteral("Siparişiniz Gönderildi !"), TMsgDlgType::mtInformation, mbOKOnly,
-                 TMsgDlgBtn::mbOK);
+        MesajSor(QStringLiteral("Siparişiniz Gönderildi !"), TMsgDlgType::mtInformation, mbOKOnly, TMsgDlgBtn::mbOK);
         SepetYenile();
         aciklamagir_->clear();
     } else {

@@ -39,15 +39,15 @@ public:
     void SepetSutunAyarla();
     // Starts the overdue-balance warning on a thread of its own.
     void CariBakiyeUyariBak();
-    void Button2Click();  // "Excel Kaydet"
+    void Button2Click(); // "Excel Kaydet"
 
     // Line editing and selection.
-    void Deitir1Click();  // "Satır Değiştir", and a double-click on a line
+    void Deitir1Click(); // "Satır Değiştir", and a double-click on a line
     void cxGridDBTableView1DblClick() { Deitir1Click(); }
     void SatrSil1Click();
     void HepsiniSil1Click();
-    void Button4Click() { HepsiniIsaretle(1); }  // "Hepsini Seç"
-    void Button5Click() { HepsiniIsaretle(0); }  // "Seçimleri Kaldır"
+    void Button4Click() { HepsiniIsaretle(1); } // "Hepsini Seç"
+    void Button5Click() { HepsiniIsaretle(0); } // "Seçimleri Kaldır"
     bool SepetSecimKaydet(int sirano, int secim);
 
     // Order submission.
@@ -55,7 +55,7 @@ public:
     void KargolarDoldur(int gn);
     void boxkargoClick();
     void kargocomboChange();
-    void Button1Click();  // "Gönder"
+    void Button1Click(); // "Gönder"
     bool SiparisGonder(int kargoNo, int kargoTuru, int teslim);
 
     // Controls (also found by objectName).

@@ -12,8 +12,7 @@ namespace {
 // counts a 29 February 1900.
 const QDate kFirstExactSerialDate(1900, 3, 1);
 
-QString cut(const QString& text, int maxLength)
-{
+QString cut(const QString& text, int maxLength) {
     if (text.size() <= maxLength)
         return text;
     int n = maxLength;
@@ -22,8 +21,7 @@ QString cut(const QString& text, int maxLength)
     return text.left(n);
 }
 
-QString sanitizedSheetName(const QString& name)
-{
+QString sanitizedSheetName(const QString& name) {
     QString s = name;
     for (QChar& c : s) {
         if (c.unicode() < 0x20 || QStringLiteral("[]:*?/\\").contains(c))
@@ -39,12 +37,9 @@ QString sanitizedSheetName(const QString& name)
 } // namespace
 
 BufferedSpreadsheetWriter::BufferedSpreadsheetWriter(int rowsPerSheet, int maxColumns, int formatMaxRows)
-    : rowsPerSheet_(std::clamp(rowsPerSheet, 2, formatMaxRows)), maxColumns_(maxColumns)
-{
-}
+    : rowsPerSheet_(std::clamp(rowsPerSheet, 2, formatMaxRows)), maxColumns_(maxColumns) {}
 
-void BufferedSpreadsheetWriter::addSheet(const QString& name)
-{
+void BufferedSpreadsheetWriter::addSheet(const QString& name) {
     baseName_ = sanitizedSheetName(name);
     parts_.clear();
     headerCells_.clear();
@@ -52,15 +47,13 @@ void BufferedSpreadsheetWriter::addSheet(const QString& name)
     startPart();
 }
 
-QString BufferedSpreadsheetWriter::uniqueName(const QString& wanted) const
-{
+QString BufferedSpreadsheetWriter::uniqueName(const QString& wanted) const {
     auto taken = [this](const QString& n) {
         // Excel keeps "History" for itself.
         if (n.compare(QLatin1String("History"), Qt::CaseInsensitive) == 0)
             return true;
-        return std::any_of(sheets_.begin(), sheets_.end(), [&](const Sheet& s) {
-            return s.name.compare(n, Qt::CaseInsensitive) == 0;
-        });
+        return std::any_of(sheets_.begin(), sheets_.end(),
+                           [&](const Sheet& s) { return s.name.compare(n, Qt::CaseInsensitive) == 0; });
     };
     if (wanted.isEmpty()) {
         for (std::size_t n = sheets_.size() + 1;; ++n) {
@@ -79,8 +72,7 @@ QString BufferedSpreadsheetWriter::uniqueName(const QString& wanted) const
     }
 }
 
-void BufferedSpreadsheetWriter::startPart()
-{
+void BufferedSpreadsheetWriter::startPart() {
     Sheet sheet;
     sheet.name = uniqueName(baseName_);
     if (!parts_.empty())
@@ -91,8 +83,7 @@ void BufferedSpreadsheetWriter::startPart()
     parts_.push_back(sheets_.size() - 1);
 }
 
-void BufferedSpreadsheetWriter::check(int row, int col)
-{
+void BufferedSpreadsheetWriter::check(int row, int col) {
     if (parts_.empty())
         addSheet(QString());
     if (row < 0 || col < 0)
@@ -103,8 +94,7 @@ void BufferedSpreadsheetWriter::check(int row, int col)
                         .arg(maxColumns_));
 }
 
-BufferedSpreadsheetWriter::Sheet& BufferedSpreadsheetWriter::partFor(int row, std::uint32_t& physicalRow)
-{
+BufferedSpreadsheetWriter::Sheet& BufferedSpreadsheetWriter::partFor(int row, std::uint32_t& physicalRow) {
     const int h = headerRows_;
     if (row < h) {
         physicalRow = std::uint32_t(row);
@@ -118,8 +108,7 @@ BufferedSpreadsheetWriter::Sheet& BufferedSpreadsheetWriter::partFor(int row, st
     return sheets_[parts_[part]];
 }
 
-void BufferedSpreadsheetWriter::append(Sheet& sheet, const Cell& cell)
-{
+void BufferedSpreadsheetWriter::append(Sheet& sheet, const Cell& cell) {
     if (sheet.ordered && (cell.row < sheet.lastRow || (cell.row == sheet.lastRow && cell.col <= sheet.lastCol)))
         sheet.ordered = false;
     sheet.lastRow = cell.row;
@@ -128,8 +117,7 @@ void BufferedSpreadsheetWriter::append(Sheet& sheet, const Cell& cell)
 }
 
 void BufferedSpreadsheetWriter::put(int row, int col, CellKind kind, CellStyle style, double number,
-                                    std::uint32_t string)
-{
+                                    std::uint32_t string) {
     Cell cell;
     cell.col = std::uint16_t(col);
     cell.kind = kind;
@@ -142,8 +130,7 @@ void BufferedSpreadsheetWriter::put(int row, int col, CellKind kind, CellStyle s
     append(sheet, cell);
 }
 
-std::uint32_t BufferedSpreadsheetWriter::intern(const QString& text)
-{
+std::uint32_t BufferedSpreadsheetWriter::intern(const QString& text) {
     const QString s = cut(text, MaxTextLength);
     auto it = stringIndex_.constFind(s);
     if (it != stringIndex_.constEnd())
@@ -154,8 +141,7 @@ std::uint32_t BufferedSpreadsheetWriter::intern(const QString& text)
     return index;
 }
 
-void BufferedSpreadsheetWriter::setColumnWidth(int col, double chars)
-{
+void BufferedSpreadsheetWriter::setColumnWidth(int col, double chars) {
     check(0, col);
     if (!std::isfinite(chars))
         return;
@@ -163,47 +149,43 @@ void BufferedSpreadsheetWriter::setColumnWidth(int col, double chars)
         sheets_[i].columnWidths[col] = std::clamp(chars, 0.0, 255.0);
 }
 
-void BufferedSpreadsheetWriter::writeString(int row, int col, const QString& text)
-{
+void BufferedSpreadsheetWriter::writeString(int row, int col, const QString& text) {
     check(row, col);
     if (!text.isEmpty())
         put(row, col, CellKind::String, CellStyle::General, 0, intern(text));
 }
 
-void BufferedSpreadsheetWriter::writeNumber(int row, int col, double value, NumberStyle style)
-{
+void BufferedSpreadsheetWriter::writeNumber(int row, int col, double value, NumberStyle style) {
     check(row, col);
     if (!std::isfinite(value))
         return;
     const CellStyle s = style == NumberStyle::Integer ? CellStyle::Integer
-        : style == NumberStyle::Money                 ? CellStyle::Money
+                        : style == NumberStyle::Money ? CellStyle::Money
                                                       : CellStyle::General;
     put(row, col, CellKind::Number, s, value, 0);
 }
 
-void BufferedSpreadsheetWriter::writeDate(int row, int col, const QDateTime& value, bool withTime)
-{
+void BufferedSpreadsheetWriter::writeDate(int row, int col, const QDateTime& value, bool withTime) {
     check(row, col);
     if (!value.isValid())
         return;
     const QDate date = value.date();
     if (date < kFirstExactSerialDate) {
         // No serial shows such a date correctly in Excel; keep it readable as text.
-        writeString(row, col, value.toString(withTime ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy")));
+        writeString(row, col,
+                    value.toString(withTime ? QStringLiteral("dd.MM.yyyy HH:mm") : QStringLiteral("dd.MM.yyyy")));
         return;
     }
     const double serial = withTime ? DateTimeCodec::FromQDateTime(value) : DateTimeCodec::FromQDate(date);
     put(row, col, CellKind::Number, withTime ? CellStyle::DateTime : CellStyle::Date, serial, 0);
 }
 
-void BufferedSpreadsheetWriter::writeBool(int row, int col, bool value)
-{
+void BufferedSpreadsheetWriter::writeBool(int row, int col, bool value) {
     check(row, col);
     put(row, col, CellKind::Bool, CellStyle::General, value ? 1.0 : 0.0, 0);
 }
 
-void BufferedSpreadsheetWriter::writeHeader(int row, int col, const QString& text)
-{
+void BufferedSpreadsheetWriter::writeHeader(int row, int col, const QString& text) {
     check(row, col);
     const bool headerBand = parts_.size() == 1 ? row + 1 < rowsPerSheet_ : row < headerRows_;
     if (!headerBand) {
@@ -226,17 +208,15 @@ void BufferedSpreadsheetWriter::writeHeader(int row, int col, const QString& tex
         append(sheets_[i], cell);
 }
 
-const std::vector<BufferedSpreadsheetWriter::Sheet>& BufferedSpreadsheetWriter::finishedSheets()
-{
+const std::vector<BufferedSpreadsheetWriter::Sheet>& BufferedSpreadsheetWriter::finishedSheets() {
     if (sheets_.empty())
         addSheet(QString());
     for (Sheet& sheet : sheets_) {
         if (sheet.ordered)
             continue;
         auto& cells = sheet.cells;
-        std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) {
-            return a.row != b.row ? a.row < b.row : a.col < b.col;
-        });
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const Cell& a, const Cell& b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
         // Of several writes to one cell the last one stays.
         std::size_t out = 0;
         for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -254,8 +234,7 @@ const std::vector<BufferedSpreadsheetWriter::Sheet>& BufferedSpreadsheetWriter::
     return sheets_;
 }
 
-void BufferedSpreadsheetWriter::saveAtomically(const QString& path, const std::function<bool(QIODevice&)>& fill)
-{
+void BufferedSpreadsheetWriter::saveAtomically(const QString& path, const std::function<bool(QIODevice&)>& fill) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !fill(file) || !file.commit())
         throw EHata(QStringLiteral("Dosya yazılamadı: %1").arg(QDir::toNativeSeparators(path)));

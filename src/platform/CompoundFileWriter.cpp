@@ -20,14 +20,12 @@ constexpr int kHeaderDifatEntries = 109;
 void put16(QByteArray& b, int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
 void put32(QByteArray& b, int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
 
-quint32 sectorsFor(qint64 bytes)
-{
+quint32 sectorsFor(qint64 bytes) {
     return quint32((bytes + CompoundFileWriter::SectorSize - 1) / CompoundFileWriter::SectorSize);
 }
 
 // Directory order: shorter names first, then by upper-case code units.
-bool nameLess(const QString& a, const QString& b)
-{
+bool nameLess(const QString& a, const QString& b) {
     if (a.size() != b.size())
         return a.size() < b.size();
     return a.toUpper() < b.toUpper();
@@ -35,8 +33,7 @@ bool nameLess(const QString& a, const QString& b)
 
 } // namespace
 
-void CompoundFileWriter::addStream(const QString& name, const QByteArray& data)
-{
+void CompoundFileWriter::addStream(const QString& name, const QByteArray& data) {
     if (name.isEmpty() || name.size() > 31)
         throw std::invalid_argument("compound file: stream name must have 1 to 31 characters");
     if (data.size() < MinStreamSize || data.size() > MaxStreamSize)
@@ -48,8 +45,7 @@ void CompoundFileWriter::addStream(const QString& name, const QByteArray& data)
     streams_.push_back({name, data});
 }
 
-CompoundFileWriter::Layout CompoundFileWriter::layout() const
-{
+CompoundFileWriter::Layout CompoundFileWriter::layout() const {
     Layout l;
     for (const Stream& s : streams_)
         l.streamSectors += sectorsFor(s.data.size());
@@ -58,8 +54,8 @@ CompoundFileWriter::Layout CompoundFileWriter::layout() const
     for (;;) {
         const quint32 fat = (l.total() + kIdsPerSector - 1) / kIdsPerSector;
         const quint32 difat = fat > quint32(kHeaderDifatEntries)
-            ? (fat - kHeaderDifatEntries + kIdsPerSector - 2) / (kIdsPerSector - 1)
-            : 0;
+                                  ? (fat - kHeaderDifatEntries + kIdsPerSector - 2) / (kIdsPerSector - 1)
+                                  : 0;
         if (fat == l.fatSectors && difat == l.difatSectors)
             return l;
         l.fatSectors = std::max(fat, l.fatSectors);
@@ -67,13 +63,9 @@ CompoundFileWriter::Layout CompoundFileWriter::layout() const
     }
 }
 
-qint64 CompoundFileWriter::fileSize() const
-{
-    return SectorSize * (1 + qint64(layout().total()));
-}
+qint64 CompoundFileWriter::fileSize() const { return SectorSize * (1 + qint64(layout().total())); }
 
-QByteArray CompoundFileWriter::header(const Layout& l) const
-{
+QByteArray CompoundFileWriter::header(const Layout& l) const {
     QByteArray h(int(SectorSize), '\0');
     static const unsigned char signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     std::copy(signature, signature + 8, h.begin());
@@ -95,8 +87,7 @@ QByteArray CompoundFileWriter::header(const Layout& l) const
     return h;
 }
 
-QByteArray CompoundFileWriter::directory(const Layout& l) const
-{
+QByteArray CompoundFileWriter::directory(const Layout& l) const {
     QByteArray d(int(l.directorySectors * SectorSize), '\0');
     const int count = int(streams_.size()) + 1;
     for (int id = 0; id < int(l.directorySectors) * kEntriesPerSector; ++id) {
@@ -140,8 +131,7 @@ QByteArray CompoundFileWriter::directory(const Layout& l) const
     return d;
 }
 
-bool CompoundFileWriter::write(QIODevice& out) const
-{
+bool CompoundFileWriter::write(QIODevice& out) const {
     const Layout l = layout();
     if (out.write(header(l)) != SectorSize)
         return false;
@@ -178,8 +168,7 @@ bool CompoundFileWriter::write(QIODevice& out) const
         put32(difat, int(SectorSize * (k / (kIdsPerSector - 1)) + 4 * (k % (kIdsPerSector - 1))), fatStart + i);
     }
     for (quint32 j = 0; j < l.difatSectors; ++j)
-        put32(difat, int(SectorSize * j + SectorSize - 4),
-              j + 1 < l.difatSectors ? difatStart + j + 1 : kEndOfChain);
+        put32(difat, int(SectorSize * j + SectorSize - 4), j + 1 < l.difatSectors ? difatStart + j + 1 : kEndOfChain);
 
     const QByteArray dir = directory(l);
     return out.write(fat) == fat.size() && out.write(difat) == difat.size() && out.write(dir) == dir.size();

@@ -6,8 +6,7 @@ namespace DateTimeCodec {
 namespace {
 
 // Day count of the civil calendar relative to 1970-01-01 (H. Hinnant's algorithm).
-constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) noexcept
-{
+constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) noexcept {
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const auto yoe = static_cast<unsigned>(y - era * 400);
@@ -20,8 +19,7 @@ constexpr std::int64_t kEpoch = DaysFromCivil(1899, 12, 30);
 constexpr std::int64_t kFirstDay = DaysFromCivil(1, 1, 1) - kEpoch;
 constexpr std::int64_t kLastDay = DaysFromCivil(9999, 12, 31) - kEpoch;
 
-bool Digits(std::string_view s, std::size_t pos, std::size_t n, int& out) noexcept
-{
+bool Digits(std::string_view s, std::size_t pos, std::size_t n, int& out) noexcept {
     if (pos + n > s.size())
         return false;
     int v = 0;
@@ -34,14 +32,12 @@ bool Digits(std::string_view s, std::size_t pos, std::size_t n, int& out) noexce
     return true;
 }
 
-void Put2(char16_t*& p, int v) noexcept
-{
+void Put2(char16_t*& p, int v) noexcept {
     *p++ = char16_t(u'0' + v / 10);
     *p++ = char16_t(u'0' + v % 10);
 }
 
-QString Text(double value, bool withTime, bool withSeconds)
-{
+QString Text(double value, bool withTime, bool withSeconds) {
     std::int64_t days = 0, ms = 0;
     if (!Decode(value, days, ms))
         return {};
@@ -71,13 +67,11 @@ QString Text(double value, bool withTime, bool withSeconds)
 
 } // namespace
 
-std::int64_t DayNumber(int year, int month, int day) noexcept
-{
+std::int64_t DayNumber(int year, int month, int day) noexcept {
     return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) - kEpoch;
 }
 
-bool ValidDate(int year, int month, int day) noexcept
-{
+bool ValidDate(int year, int month, int day) noexcept {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
         return false;
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -85,8 +79,7 @@ bool ValidDate(int year, int month, int day) noexcept
     return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
-void CivilDate(std::int64_t dayNumber, int& year, int& month, int& day) noexcept
-{
+void CivilDate(std::int64_t dayNumber, int& year, int& month, int& day) noexcept {
     const std::int64_t z = dayNumber + kEpoch + 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const auto doe = static_cast<unsigned>(z - era * 146097);
@@ -98,14 +91,12 @@ void CivilDate(std::int64_t dayNumber, int& year, int& month, int& day) noexcept
     year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2));
 }
 
-double Encode(std::int64_t dayNumber, std::int64_t msOfDay) noexcept
-{
+double Encode(std::int64_t dayNumber, std::int64_t msOfDay) noexcept {
     const double frac = static_cast<double>(msOfDay) / static_cast<double>(kMsPerDay);
     return dayNumber >= 0 ? static_cast<double>(dayNumber) + frac : static_cast<double>(dayNumber) - frac;
 }
 
-bool Decode(double value, std::int64_t& dayNumber, std::int64_t& msOfDay) noexcept
-{
+bool Decode(double value, std::int64_t& dayNumber, std::int64_t& msOfDay) noexcept {
     if (!std::isfinite(value) || value < double(kFirstDay) - 1 || value > double(kLastDay) + 1)
         return false;
     const double whole = std::trunc(value);
@@ -122,21 +113,18 @@ bool Decode(double value, std::int64_t& dayNumber, std::int64_t& msOfDay) noexce
     return true;
 }
 
-double FromQDate(const QDate& date)
-{
+double FromQDate(const QDate& date) {
     return date.isValid() ? Encode(DayNumber(date.year(), date.month(), date.day()), 0) : 0.0;
 }
 
-double FromQDateTime(const QDateTime& dateTime)
-{
+double FromQDateTime(const QDateTime& dateTime) {
     if (!dateTime.isValid())
         return 0.0;
     const QDate d = dateTime.date();
     return Encode(DayNumber(d.year(), d.month(), d.day()), dateTime.time().msecsSinceStartOfDay());
 }
 
-QDate ToQDate(double value)
-{
+QDate ToQDate(double value) {
     std::int64_t days = 0, ms = 0;
     if (!Decode(value, days, ms))
         return {};
@@ -145,8 +133,7 @@ QDate ToQDate(double value)
     return QDate(y, m, d);
 }
 
-QDateTime ToQDateTime(double value)
-{
+QDateTime ToQDateTime(double value) {
     std::int64_t days = 0, ms = 0;
     if (!Decode(value, days, ms))
         return {};
@@ -155,16 +142,15 @@ QDateTime ToQDateTime(double value)
     return QDateTime(QDate(y, m, d), QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
-bool ParseIso(std::string_view s, double& value) noexcept
-{
+bool ParseIso(std::string_view s, double& value) noexcept {
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, ms = 0;
-    if (!Digits(s, 0, 4, y) || s.size() < 10 || s[4] != '-' || !Digits(s, 5, 2, mo) || s[7] != '-'
-        || !Digits(s, 8, 2, d) || !ValidDate(y, mo, d))
+    if (!Digits(s, 0, 4, y) || s.size() < 10 || s[4] != '-' || !Digits(s, 5, 2, mo) || s[7] != '-' ||
+        !Digits(s, 8, 2, d) || !ValidDate(y, mo, d))
         return false;
     std::size_t pos = 10;
     if (pos < s.size()) {
-        if ((s[pos] != ' ' && s[pos] != 'T') || !Digits(s, pos + 1, 2, h) || pos + 3 >= s.size()
-            || s[pos + 3] != ':' || !Digits(s, pos + 4, 2, mi) || h > 23 || mi > 59)
+        if ((s[pos] != ' ' && s[pos] != 'T') || !Digits(s, pos + 1, 2, h) || pos + 3 >= s.size() || s[pos + 3] != ':' ||
+            !Digits(s, pos + 4, 2, mi) || h > 23 || mi > 59)
             return false;
         pos += 6;
         if (pos < s.size()) {
@@ -187,21 +173,16 @@ bool ParseIso(std::string_view s, double& value) noexcept
     return true;
 }
 
-QString DisplayText(double value, bool withTime)
-{
-    return Text(value, withTime, false);
-}
+QString DisplayText(double value, bool withTime) { return Text(value, withTime, false); }
 
-QString FieldText(double value)
-{
+QString FieldText(double value) {
     std::int64_t days = 0, ms = 0;
     if (!Decode(value, days, ms))
         return {};
     return Text(value, ms != 0, true);
 }
 
-bool ParseText(QStringView text, double& value)
-{
+bool ParseText(QStringView text, double& value) {
     const QString t = text.trimmed().toString();
     for (const char* f : {"dd.MM.yyyy HH:mm:ss", "dd.MM.yyyy HH:mm", "dd.MM.yyyy"}) {
         const QDateTime dt = QDateTime::fromString(t, QLatin1String(f));

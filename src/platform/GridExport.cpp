@@ -4,8 +4,8 @@
 #include "SpreadsheetWriter.h"
 #include "TClientDataSet.h"
 #include "TGridColumn.h"
-#include "TGridFilterProxy.h"
 #include "TGridFilterPopup.h"
+#include "TGridFilterProxy.h"
 #include "TGridFooter.h"
 #include "TGridView.h"
 
@@ -18,23 +18,19 @@
 namespace GridExport {
 namespace {
 
-SaveDialog& dialogHook()
-{
+SaveDialog& dialogHook() {
     static SaveDialog hook;
     return hook;
 }
 
-QString defaultDialog(QWidget* parent, const QString& caption, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, QString(), filter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+QString defaultDialog(QWidget* parent, const QString& caption, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, QString(), filter, nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 using Style = SpreadsheetWriter::NumberStyle;
 
 // The cell format nearest to a field's display format: decimals → money, grouping → integer.
-Style styleFor(const QString& format)
-{
+Style styleFor(const QString& format) {
     if (format.contains(QLatin1String(".0")) || format.contains(QLatin1String(".#")))
         return Style::Money;
     if (format.contains(QLatin1Char(',')))
@@ -43,15 +39,14 @@ Style styleFor(const QString& format)
 }
 
 struct ExportColumn {
-    int index;  // in the grid
+    int index; // in the grid
     const TGridColumn* column;
-    int field;  // -1 unbound
+    int field; // -1 unbound
 };
 
 class Exporter {
 public:
-    Exporter(const TGridView& grid, SpreadsheetWriter& out) : grid_(grid), proxy_(*grid.proxy()), out_(out)
-    {
+    Exporter(const TGridView& grid, SpreadsheetWriter& out) : grid_(grid), proxy_(*grid.proxy()), out_(out) {
         ds_ = proxy_.dataSet();
         for (const TGridColumn* c : grid.visibleColumns()) {
             const int i = grid.indexOf(c);
@@ -64,8 +59,7 @@ public:
         }
     }
 
-    void run()
-    {
+    void run() {
         out_.addSheet(QString());
         for (std::size_t k = 0; k < columns_.size(); ++k) {
             const int col = static_cast<int>(k);
@@ -84,8 +78,9 @@ public:
                 const TGridFilterProxy::Group& group = groups[g];
                 if (!columns_.empty()) {
                     const QString value = group.text.isEmpty() ? TGridFilterPopup::kBlank : group.text;
-                    out_.writeString(row, 0, QStringLiteral("%1: %2 (%3)").arg(by ? by->headerText() : QString(), value)
-                                                 .arg(group.count));
+                    out_.writeString(
+                        row, 0,
+                        QStringLiteral("%1: %2 (%3)").arg(by ? by->headerText() : QString(), value).arg(group.count));
                 }
                 ++row;
                 for (int i = group.first; i < group.first + group.count; ++i)
@@ -99,14 +94,12 @@ public:
     }
 
 private:
-    void writeRecord(int row, int record)
-    {
+    void writeRecord(int row, int record) {
         for (std::size_t k = 0; k < columns_.size(); ++k)
             writeCell(row, static_cast<int>(k), columns_[k], record);
     }
 
-    void writeCell(int row, int col, const ExportColumn& c, int record)
-    {
+    void writeCell(int row, int col, const ExportColumn& c, int record) {
         if (c.column->kind() == TGridColumn::Kind::Icon) {
             const TGridColumn::IconItem* item = c.column->iconFor(proxy_.value(record, c.index));
             if (item && !item->description.isEmpty()) {
@@ -125,9 +118,7 @@ private:
             return;
         const TFieldType type = cells.Def().DataType;
         switch (type) {
-        case TFieldType::String:
-            out_.writeString(row, col, cells.AsString(record));
-            break;
+        case TFieldType::String: out_.writeString(row, col, cells.AsString(record)); break;
         case TFieldType::Integer:
         case TFieldType::LargeInt:
         case TFieldType::Float:
@@ -138,44 +129,28 @@ private:
         case TFieldType::DateTime:
             out_.writeDate(row, col, cells.AsDateTime(record), type == TFieldType::DateTime);
             break;
-        case TFieldType::Boolean:
-            out_.writeBool(row, col, cells.AsBoolean(record));
-            break;
+        case TFieldType::Boolean: out_.writeBool(row, col, cells.AsBoolean(record)); break;
         }
     }
 
-    void writeVariant(int row, int col, const QVariant& v)
-    {
+    void writeVariant(int row, int col, const QVariant& v) {
         switch (v.typeId()) {
-        case QMetaType::UnknownType:
-            return;
-        case QMetaType::Bool:
-            out_.writeBool(row, col, v.toBool());
-            return;
+        case QMetaType::UnknownType: return;
+        case QMetaType::Bool: out_.writeBool(row, col, v.toBool()); return;
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            out_.writeNumber(row, col, v.toDouble(), Style::General);
-            return;
+        case QMetaType::ULongLong: out_.writeNumber(row, col, v.toDouble(), Style::General); return;
         case QMetaType::Double:
-        case QMetaType::Float:
-            out_.writeNumber(row, col, v.toDouble(), Style::Money);
-            return;
-        case QMetaType::QDate:
-            out_.writeDate(row, col, v.toDate().startOfDay(), false);
-            return;
-        case QMetaType::QDateTime:
-            out_.writeDate(row, col, v.toDateTime(), true);
-            return;
-        default:
-            out_.writeString(row, col, v.toString());
+        case QMetaType::Float: out_.writeNumber(row, col, v.toDouble(), Style::Money); return;
+        case QMetaType::QDate: out_.writeDate(row, col, v.toDate().startOfDay(), false); return;
+        case QMetaType::QDateTime: out_.writeDate(row, col, v.toDateTime(), true); return;
+        default: out_.writeString(row, col, v.toString());
         }
     }
 
     // Summaries under their columns on one row; false when none of them is exported.
-    bool writeSummaries(int row, const std::vector<TGridSummary>& summaries, int group)
-    {
+    bool writeSummaries(int row, const std::vector<TGridSummary>& summaries, int group) {
         bool any = false;
         for (const TGridSummary& s : summaries) {
             for (std::size_t k = 0; k < columns_.size(); ++k) {
@@ -209,18 +184,11 @@ private:
 
 } // namespace
 
-void setSaveDialog(SaveDialog dialog)
-{
-    dialogHook() = std::move(dialog);
-}
+void setSaveDialog(SaveDialog dialog) { dialogHook() = std::move(dialog); }
 
-QString filter()
-{
-    return QStringLiteral("Excel (*.xls*)");
-}
+QString filter() { return QStringLiteral("Excel (*.xls*)"); }
 
-void exportToFile(const TGridView& grid, const QString& path)
-{
+void exportToFile(const TGridView& grid, const QString& path) {
     try {
         std::unique_ptr<SpreadsheetWriter> writer = SpreadsheetWriter::forFileName(path);
         Exporter(grid, *writer).run();
@@ -233,8 +201,7 @@ void exportToFile(const TGridView& grid, const QString& path)
     }
 }
 
-QString ExcelKaydet(const TGridView& grid, QWidget* parent)
-{
+QString ExcelKaydet(const TGridView& grid, QWidget* parent) {
     const SaveDialog& hook = dialogHook();
     const QString caption = QStringLiteral("Excel Kaydet");
     const QString chosen = hook ? hook(parent, caption, filter()) : defaultDialog(parent, caption, filter());

@@ -4,8 +4,7 @@
 
 namespace GridWidths {
 
-int unit(int gridWidth, const std::vector<Column>& columns)
-{
+int unit(int gridWidth, const std::vector<Column>& columns) {
     long long sum = 0;
     for (const Column& c : columns)
         if (c.visible)
@@ -16,8 +15,7 @@ int unit(int gridWidth, const std::vector<Column>& columns)
     return quotient > 0 ? static_cast<int>(quotient) : 0;
 }
 
-std::vector<int> weighted(int gridWidth, const std::vector<Column>& columns)
-{
+std::vector<int> weighted(int gridWidth, const std::vector<Column>& columns) {
     std::vector<int> widths;
     widths.reserve(columns.size());
     const int u = unit(gridWidth, columns);

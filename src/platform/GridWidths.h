@@ -11,7 +11,7 @@ inline constexpr int kMargin = 30;
 struct Column {
     int weight = 0;
     bool visible = true;
-    int width = 0;  // the current width, kept when the rule does not apply
+    int width = 0; // the current width, kept when the rule does not apply
 };
 
 // The unit width, or -1 when the visible weights sum to 0 or less (the rule then leaves every width

@@ -8,11 +8,11 @@
 // Where the workstation facts come from. The defaults read the running system; tests give a fake
 // system root and name sources.
 struct KimlikKaynaklari {
-    QString sistemKoku = QStringLiteral("/"); // holds sys/block, sys/class/net, run/udev/data
+    QString sistemKoku = QStringLiteral("/");              // holds sys/block, sys/class/net, run/udev/data
     std::function<std::optional<QString>()> bilgisayarAdi; // empty: gethostname
     std::function<std::optional<QString>()> kullaniciAdi;  // empty: the effective user's name
-    std::function<bool()> agHazir;                        // empty: networking is available
-    QStringList takmaSeriler;                             // serials that map to `ortakKimlik`
+    std::function<bool()> agHazir;                         // empty: networking is available
+    QStringList takmaSeriler;                              // serials that map to `ortakKimlik`
     QString ortakKimlik;
 
     // The running system with the installation's alias list.

@@ -15,13 +15,11 @@ const QString kClosed = QStringLiteral("Cannot perform this operation on a close
 // controls are disabled.
 class TClientDataSet::ResetScope {
 public:
-    explicit ResetScope(TClientDataSet& ds) : ds_(ds), notify_(ds.Notifying())
-    {
+    explicit ResetScope(TClientDataSet& ds) : ds_(ds), notify_(ds.Notifying()) {
         if (notify_)
             emit ds_.aboutToReset();
     }
-    ~ResetScope()
-    {
+    ~ResetScope() {
         if (notify_)
             emit ds_.dataReset();
     }
@@ -37,50 +35,43 @@ TClientDataSet::TClientDataSet(QObject* parent) : QObject(parent) {}
 
 TClientDataSet::~TClientDataSet() = default;
 
-void TClientDataSet::AddFieldDef(const QString& name, TFieldType type, int size)
-{
+void TClientDataSet::AddFieldDef(const QString& name, TFieldType type, int size) {
     if (Active())
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open dataset"));
     table_.AddField(name, type, size);
     numberFormats_.emplace_back(QString(), QLocale());
 }
 
-void TClientDataSet::ClearFieldDefs()
-{
+void TClientDataSet::ClearFieldDefs() {
     if (Active())
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open dataset"));
     table_.Clear();
     numberFormats_.clear();
 }
 
-void TClientDataSet::CheckField(int field) const
-{
+void TClientDataSet::CheckField(int field) const {
     if (field < 0 || field >= FieldCount())
         throw EDatabaseError(QStringLiteral("Field index %1 out of range").arg(field));
 }
 
-TField TClientDataSet::FieldByName(const QString& name)
-{
+TField TClientDataSet::FieldByName(const QString& name) {
     const int i = FieldIndex(name);
     if (i < 0)
         throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
     return TField(this, i);
 }
 
-TField TClientDataSet::FindField(const QString& name)
-{
+TField TClientDataSet::FindField(const QString& name) {
     const int i = FieldIndex(name);
     return i < 0 ? TField() : TField(this, i);
 }
 
-TField TClientDataSet::Fields(int index)
-{
+TField TClientDataSet::Fields(int index) {
     CheckField(index);
     return TField(this, index);
 }
 
-void TClientDataSet::SetDisplayFormat(int field, const QString& format)
-{
+void TClientDataSet::SetDisplayFormat(int field, const QString& format) {
     CheckField(field);
     table_.SetDisplayFormat(field, format);
     CompileFormat(field);
@@ -88,30 +79,26 @@ void TClientDataSet::SetDisplayFormat(int field, const QString& format)
         emit displayFormatChanged(field);
 }
 
-void TClientDataSet::CompileFormat(int field)
-{
+void TClientDataSet::CompileFormat(int field) {
     const auto i = static_cast<std::size_t>(field);
     if (numberFormats_.size() <= i)
         numberFormats_.resize(i + 1);
     numberFormats_[i] = TFloatFormat(table_.DisplayFormat(field), QLocale());
 }
 
-void TClientDataSet::CompileFormats()
-{
+void TClientDataSet::CompileFormats() {
     numberFormats_.clear();
     for (int f = 0; f < FieldCount(); ++f)
         CompileFormat(f);
 }
 
-QString TClientDataSet::DisplayText(int row, int field) const
-{
+QString TClientDataSet::DisplayText(int row, int field) const {
     if (field < 0 || field >= FieldCount() || row < 0 || row >= table_.RowCount())
         return {};
     return CellText(table_.Column(field), row, field);
 }
 
-QString TClientDataSet::CellText(const TColumn& column, int row, int field) const
-{
+QString TClientDataSet::CellText(const TColumn& column, int row, int field) const {
     if (column.IsNull(row))
         return {};
     const TFloatFormat& number = numberFormats_[static_cast<std::size_t>(field)];
@@ -122,8 +109,7 @@ QString TClientDataSet::CellText(const TColumn& column, int row, int field) cons
         return number.IsGeneral() ? QString::number(column.RawLargeInt(row))
                                   : number.Format(static_cast<double>(column.RawLargeInt(row)));
     case TFieldType::Float:
-    case TFieldType::BCD:
-        return number.Format(column.RawFloat(row));
+    case TFieldType::BCD: return number.Format(column.RawFloat(row));
     case TFieldType::Date:
     case TFieldType::DateTime: {
         const QString& format = table_.DisplayFormat(field);
@@ -132,20 +118,17 @@ QString TClientDataSet::CellText(const TColumn& column, int row, int field) cons
         return QLocale().toString(DateTimeCodec::ToQDateTime(column.RawFloat(row)), format);
     }
     case TFieldType::String:
-    case TFieldType::Boolean:
-        break;
+    case TFieldType::Boolean: break;
     }
     return column.AsString(row);
 }
 
-void TClientDataSet::CheckActive() const
-{
+void TClientDataSet::CheckActive() const {
     if (!Active())
         throw EDatabaseError(kClosed);
 }
 
-void TClientDataSet::CreateDataSet()
-{
+void TClientDataSet::CreateDataSet() {
     if (FieldCount() == 0)
         throw EDatabaseError(QStringLiteral("No fields defined. Cannot create dataset"));
     DropEdit();
@@ -155,14 +138,12 @@ void TClientDataSet::CreateDataSet()
     ResetCursor();
 }
 
-void TClientDataSet::Open()
-{
+void TClientDataSet::Open() {
     if (!Active())
         CreateDataSet();
 }
 
-void TClientDataSet::Close()
-{
+void TClientDataSet::Close() {
     if (!Active())
         return;
     DropEdit();
@@ -172,8 +153,7 @@ void TClientDataSet::Close()
     ResetCursor();
 }
 
-void TClientDataSet::SetData(TTableData&& packet)
-{
+void TClientDataSet::SetData(TTableData&& packet) {
     DropEdit();
     ResetScope reset(*this);
     table_ = std::move(packet);
@@ -182,13 +162,11 @@ void TClientDataSet::SetData(TTableData&& packet)
     ResetCursor();
 }
 
-void TClientDataSet::CopyFromReader(TTableData&& reader)
-{
+void TClientDataSet::CopyFromReader(TTableData&& reader) {
     // Everything that can fail happens on the reader, so a failed copy leaves the table as it was.
     const int prescribed = FieldCount();
     for (int f = 0; f < prescribed; ++f)
-        if (f >= reader.FieldCount()
-            || reader.FieldDef(f).Name.compare(FieldDef(f).Name, Qt::CaseInsensitive) != 0)
+        if (f >= reader.FieldCount() || reader.FieldDef(f).Name.compare(FieldDef(f).Name, Qt::CaseInsensitive) != 0)
             throw EDatabaseError(QStringLiteral("Additional columns must be added after the prescribed columns."));
     for (int f = 0; f < prescribed; ++f) {
         reader.SetFieldDef(f, FieldDef(f));
@@ -202,8 +180,7 @@ void TClientDataSet::CopyFromReader(TTableData&& reader)
     ResetCursor();
 }
 
-void TClientDataSet::EmptyDataSet()
-{
+void TClientDataSet::EmptyDataSet() {
     CheckActive();
     DropEdit();
     ResetScope reset(*this);
@@ -211,16 +188,14 @@ void TClientDataSet::EmptyDataSet()
     ResetCursor();
 }
 
-void TClientDataSet::ResetCursor()
-{
+void TClientDataSet::ResetCursor() {
     const int n = RecordCount();
     recNo_ = n > 0 ? 0 : -1;
     bof_ = true;
     eof_ = n == 0;
 }
 
-void TClientDataSet::MoveTo(int row)
-{
+void TClientDataSet::MoveTo(int row) {
     bof_ = eof_ = false;
     if (row != recNo_) {
         recNo_ = row;
@@ -229,8 +204,7 @@ void TClientDataSet::MoveTo(int row)
     }
 }
 
-void TClientDataSet::SetRecNo(int row)
-{
+void TClientDataSet::SetRecNo(int row) {
     CheckActive();
     if (row < 0 || row >= RecordCount())
         throw EDatabaseError(QStringLiteral("Record %1 out of range").arg(row));
@@ -238,8 +212,7 @@ void TClientDataSet::SetRecNo(int row)
     MoveTo(row);
 }
 
-void TClientDataSet::First()
-{
+void TClientDataSet::First() {
     CheckActive();
     CheckBrowse();
     if (RecordCount() > 0)
@@ -248,8 +221,7 @@ void TClientDataSet::First()
     eof_ = RecordCount() == 0;
 }
 
-void TClientDataSet::Next()
-{
+void TClientDataSet::Next() {
     CheckActive();
     CheckBrowse();
     if (recNo_ + 1 < RecordCount())
@@ -258,8 +230,7 @@ void TClientDataSet::Next()
         eof_ = true;
 }
 
-void TClientDataSet::Prior()
-{
+void TClientDataSet::Prior() {
     CheckActive();
     CheckBrowse();
     if (recNo_ > 0)
@@ -268,8 +239,7 @@ void TClientDataSet::Prior()
         bof_ = true;
 }
 
-void TClientDataSet::Last()
-{
+void TClientDataSet::Last() {
     CheckActive();
     CheckBrowse();
     if (RecordCount() > 0)
@@ -278,8 +248,7 @@ void TClientDataSet::Last()
     bof_ = RecordCount() == 0;
 }
 
-bool TClientDataSet::Locate(const QString& fieldName, const QVariant& value)
-{
+bool TClientDataSet::Locate(const QString& fieldName, const QVariant& value) {
     CheckActive();
     const int field = FieldByName(fieldName).Index();
     CheckBrowse();
@@ -299,8 +268,7 @@ bool TClientDataSet::Locate(const QString& fieldName, const QVariant& value)
     return false;
 }
 
-void TClientDataSet::Edit()
-{
+void TClientDataSet::Edit() {
     CheckActive();
     if (state_ != State::Browse)
         return;
@@ -317,8 +285,7 @@ void TClientDataSet::Edit()
     state_ = State::Edit;
 }
 
-void TClientDataSet::Append()
-{
+void TClientDataSet::Append() {
     CheckActive();
     CheckBrowse();
     TTableData buffer;
@@ -330,8 +297,7 @@ void TClientDataSet::Append()
     state_ = State::Insert;
 }
 
-void TClientDataSet::Post()
-{
+void TClientDataSet::Post() {
     if (state_ == State::Edit) {
         table_.CopyRow(recNo_, buffer_, 0, &modified_);
         DropEdit();
@@ -349,35 +315,28 @@ void TClientDataSet::Post()
     }
 }
 
-void TClientDataSet::Cancel()
-{
-    DropEdit();
-}
+void TClientDataSet::Cancel() { DropEdit(); }
 
-void TClientDataSet::CheckBrowse()
-{
+void TClientDataSet::CheckBrowse() {
     if (state_ == State::Edit || state_ == State::Insert)
         Post();
 }
 
-void TClientDataSet::DropEdit()
-{
+void TClientDataSet::DropEdit() {
     if (state_ == State::Edit || state_ == State::Insert)
         state_ = State::Browse;
     buffer_.Clear();
     modified_.clear();
 }
 
-std::pair<const TColumn*, int> TClientDataSet::CurrentCell(int field) const
-{
+std::pair<const TColumn*, int> TClientDataSet::CurrentCell(int field) const {
     CheckField(field);
     if (state_ == State::Edit || state_ == State::Insert)
         return {&buffer_.Column(field), 0};
     return {&table_.Column(field), Active() ? recNo_ : -1};
 }
 
-TTableData& TClientDataSet::EditBuffer(int field)
-{
+TTableData& TClientDataSet::EditBuffer(int field) {
     CheckField(field);
     if (state_ != State::Edit && state_ != State::Insert)
         throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
@@ -385,13 +344,9 @@ TTableData& TClientDataSet::EditBuffer(int field)
     return buffer_;
 }
 
-void TClientDataSet::DisableControls()
-{
-    ++disabled_;
-}
+void TClientDataSet::DisableControls() { ++disabled_; }
 
-void TClientDataSet::EnableControls()
-{
+void TClientDataSet::EnableControls() {
     if (disabled_ > 0 && --disabled_ == 0)
         emit dataReset();
 }

@@ -41,8 +41,8 @@ public:
     const TFieldDef& FieldDef(int field) const { return table_.FieldDef(field); }
     std::vector<TFieldDef> FieldDefs() const { return table_.FieldDefs(); }
     int FieldIndex(const QString& name) const noexcept { return table_.FieldIndex(name); }
-    TField FieldByName(const QString& name);  // EDatabaseError "Field 'X' not found"
-    TField FindField(const QString& name);    // an invalid handle when absent
+    TField FieldByName(const QString& name); // EDatabaseError "Field 'X' not found"
+    TField FindField(const QString& name);   // an invalid handle when absent
     TField Fields(int index);
 
     // Display formats: FormatFloat formats for numeric fields, QDateTime formats for dates.
@@ -56,9 +56,9 @@ public:
     // Opening and loading.
     bool Active() const noexcept { return state_ != State::Inactive; }
     void SetActive(bool active) { active ? Open() : Close(); }
-    void CreateDataSet();  // opens the prescribed columns, empty
-    void Open();           // CreateDataSet when closed
-    void Close();          // drops the rows, keeps the columns
+    void CreateDataSet(); // opens the prescribed columns, empty
+    void Open();          // CreateDataSet when closed
+    void Close();         // drops the rows, keeps the columns
     void SetData(TTableData&& packet);
     void CopyFromReader(TTableData&& reader);
     void EmptyDataSet();
@@ -81,8 +81,8 @@ public:
 
     // Editing: navigation and Locate post a pending edit first, loading cancels it.
     State DataSetState() const noexcept { return state_; }
-    void Edit();    // on an empty table the same as Append
-    void Append();  // a new record at the end, posted by Post
+    void Edit();   // on an empty table the same as Append
+    void Append(); // a new record at the end, posted by Post
     void Post();
     void Cancel();
 

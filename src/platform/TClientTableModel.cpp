@@ -3,8 +3,7 @@
 #include "TClientDataSet.h"
 
 TClientTableModel::TClientTableModel(TClientDataSet* dataSet, QObject* parent)
-    : QAbstractTableModel(parent), ds_(dataSet)
-{
+    : QAbstractTableModel(parent), ds_(dataSet) {
     connect(dataSet, &TClientDataSet::aboutToReset, this, &TClientTableModel::onAboutToReset);
     connect(dataSet, &TClientDataSet::dataReset, this, &TClientTableModel::onDataReset);
     connect(dataSet, &TClientDataSet::rowChanged, this, &TClientTableModel::onRowChanged);
@@ -16,8 +15,7 @@ TClientTableModel::TClientTableModel(TClientDataSet* dataSet, QObject* parent)
     });
 }
 
-void TClientTableModel::detach()
-{
+void TClientTableModel::detach() {
     if (!attached_)
         return;
     beginResetModel();
@@ -30,8 +28,7 @@ void TClientTableModel::detach()
     endResetModel();
 }
 
-void TClientTableModel::attach()
-{
+void TClientTableModel::attach() {
     if (attached_)
         return;
     beginResetModel();
@@ -40,16 +37,14 @@ void TClientTableModel::attach()
     endResetModel();
 }
 
-void TClientTableModel::onAboutToReset()
-{
+void TClientTableModel::onAboutToReset() {
     if (!Live() || resetting_)
         return;
     resetting_ = true;
     beginResetModel();
 }
 
-void TClientTableModel::onDataReset()
-{
+void TClientTableModel::onDataReset() {
     if (!Live())
         return;
     if (!resetting_)
@@ -58,20 +53,17 @@ void TClientTableModel::onDataReset()
     endResetModel();
 }
 
-void TClientTableModel::onRowChanged(int row)
-{
+void TClientTableModel::onRowChanged(int row) {
     if (!Live() || resetting_ || row < 0 || row >= rowCount())
         return;
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
-int TClientTableModel::rowCount(const QModelIndex& parent) const
-{
+int TClientTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !Live() ? 0 : ds_->RecordCount();
 }
 
-int TClientTableModel::columnCount(const QModelIndex& parent) const
-{
+int TClientTableModel::columnCount(const QModelIndex& parent) const {
     if (parent.isValid())
         return 0;
     if (!Live())
@@ -79,8 +71,7 @@ int TClientTableModel::columnCount(const QModelIndex& parent) const
     return ds_->FieldCount();
 }
 
-QVariant TClientTableModel::data(const QModelIndex& index, int role) const
-{
+QVariant TClientTableModel::data(const QModelIndex& index, int role) const {
     // Bounds come from the table itself: a view may ask before it has seen a reset.
     if (!Live() || !index.isValid())
         return {};
@@ -92,11 +83,9 @@ QVariant TClientTableModel::data(const QModelIndex& index, int role) const
     const TColumn& column = data.Column(field);
     const TFieldType type = column.Def().DataType;
     switch (role) {
-    case Qt::DisplayRole:
-        return ds_->DisplayText(row, field);
+    case Qt::DisplayRole: return ds_->DisplayText(row, field);
     case Qt::EditRole:
-    case Qt::UserRole:
-        return column.Value(row);
+    case Qt::UserRole: return column.Value(row);
     case SortRole:
         if (column.IsNull(row))
             return {};
@@ -108,21 +97,19 @@ QVariant TClientTableModel::data(const QModelIndex& index, int role) const
         default: return column.RawFloat(row);
         }
     case Qt::TextAlignmentRole:
-        if (type == TFieldType::Integer || type == TFieldType::LargeInt || type == TFieldType::Float
-            || type == TFieldType::BCD)
+        if (type == TFieldType::Integer || type == TFieldType::LargeInt || type == TFieldType::Float ||
+            type == TFieldType::BCD)
             return int(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     case Qt::CheckStateRole:
         if (type == TFieldType::Boolean)
             return column.AsBoolean(row) ? Qt::Checked : Qt::Unchecked;
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
-QVariant TClientTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant TClientTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < 0 || section >= columnCount())
@@ -130,7 +117,6 @@ QVariant TClientTableModel::headerData(int section, Qt::Orientation orientation,
     return Live() ? ds_->FieldDef(section).Name : detachedHeader_[section];
 }
 
-Qt::ItemFlags TClientTableModel::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags TClientTableModel::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }

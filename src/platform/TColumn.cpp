@@ -11,13 +11,11 @@
 
 namespace {
 
-[[noreturn]] void ConvertError(const QString& text, const char* kind)
-{
+[[noreturn]] void ConvertError(const QString& text, const char* kind) {
     throw EDatabaseError(QStringLiteral("'%1' is not a valid %2 value").arg(text, QLatin1String(kind)));
 }
 
-double ParseFloat(const QString& text)
-{
+double ParseFloat(const QString& text) {
     const QString t = text.trimmed();
     bool ok = false;
     double v = QLocale().toDouble(t, &ok);
@@ -28,8 +26,7 @@ double ParseFloat(const QString& text)
     return v;
 }
 
-std::int64_t ParseInteger(const QString& text)
-{
+std::int64_t ParseInteger(const QString& text) {
     bool ok = false;
     const qlonglong v = text.trimmed().toLongLong(&ok);
     if (!ok)
@@ -38,24 +35,21 @@ std::int64_t ParseInteger(const QString& text)
 }
 
 // The platform rounds a float to an integer half to even.
-std::int64_t RoundToInteger(double v)
-{
+std::int64_t RoundToInteger(double v) {
     const double r = std::nearbyint(v);
     if (!(r >= -9.2233720368547758e18 && r < 9.2233720368547758e18))
         throw EDatabaseError(QStringLiteral("%1 is not a valid integer value").arg(v));
     return static_cast<std::int64_t>(r);
 }
 
-double ParseDate(const QString& text)
-{
+double ParseDate(const QString& text) {
     double v = 0;
     if (!DateTimeCodec::ParseText(text, v))
         ConvertError(text, "date and time");
     return v;
 }
 
-const QString& BooleanText(bool v)
-{
+const QString& BooleanText(bool v) {
     static const QString kTrue = QStringLiteral("True");
     static const QString kFalse = QStringLiteral("False");
     return v ? kTrue : kFalse;
@@ -63,44 +57,35 @@ const QString& BooleanText(bool v)
 
 } // namespace
 
-TColumn::Storage TColumn::StorageOf(TFieldType type) noexcept
-{
+TColumn::Storage TColumn::StorageOf(TFieldType type) noexcept {
     switch (type) {
-    case TFieldType::String:
-        return Storage::Text;
-    case TFieldType::Integer:
-        return Storage::Int32;
-    case TFieldType::LargeInt:
-        return Storage::Int64;
-    case TFieldType::Boolean:
-        return Storage::Byte;
+    case TFieldType::String: return Storage::Text;
+    case TFieldType::Integer: return Storage::Int32;
+    case TFieldType::LargeInt: return Storage::Int64;
+    case TFieldType::Boolean: return Storage::Byte;
     case TFieldType::Float:
     case TFieldType::BCD:
     case TFieldType::Date:
-    case TFieldType::DateTime:
-        break;
+    case TFieldType::DateTime: break;
     }
     return Storage::Double;
 }
 
-TColumn::TColumn(TFieldDef def) : def_(std::move(def)), storage_(StorageOf(def_.DataType))
-{
+TColumn::TColumn(TFieldDef def) : def_(std::move(def)), storage_(StorageOf(def_.DataType)) {
     if (storage_ == Storage::Text)
         offsets_.push_back(0);
 }
 
-std::size_t TColumn::MemoryBytes() const noexcept
-{
-    std::size_t n = f_.capacity() * sizeof(double) + i_.capacity() * sizeof(std::int32_t)
-        + l_.capacity() * sizeof(std::int64_t) + b_.capacity() + arena_.capacity()
-        + offsets_.capacity() * sizeof(std::uint32_t) + nulls_.capacity();
+std::size_t TColumn::MemoryBytes() const noexcept {
+    std::size_t n = f_.capacity() * sizeof(double) + i_.capacity() * sizeof(std::int32_t) +
+                    l_.capacity() * sizeof(std::int64_t) + b_.capacity() + arena_.capacity() +
+                    offsets_.capacity() * sizeof(std::uint32_t) + nulls_.capacity();
     for (const auto& [row, text] : overrides_)
         n += text.capacity() + sizeof(std::pair<const int, std::string>) + 2 * sizeof(void*);
     return n + overrides_.bucket_count() * sizeof(void*);
 }
 
-void TColumn::Reserve(int rows, std::size_t textBytes)
-{
+void TColumn::Reserve(int rows, std::size_t textBytes) {
     const auto n = static_cast<std::size_t>(rows);
     if (storage_ == Storage::Text && textBytes > 0)
         arena_.reserve(textBytes);
@@ -115,8 +100,7 @@ void TColumn::Reserve(int rows, std::size_t textBytes)
         nulls_.reserve(n);
 }
 
-void TColumn::ShrinkToFit()
-{
+void TColumn::ShrinkToFit() {
     // A null vector without a single null (the nulls were all filled in) is not worth its bytes.
     if (!nulls_.empty() && std::find(nulls_.begin(), nulls_.end(), 1) == nulls_.end())
         nulls_.clear();
@@ -129,26 +113,20 @@ void TColumn::ShrinkToFit()
     nulls_.shrink_to_fit();
 }
 
-void TColumn::BorrowArena(std::string& buffer)
-{
+void TColumn::BorrowArena(std::string& buffer) {
     buffer.assign(arena_);
     arena_.swap(buffer);
 }
 
-void TColumn::ReturnArena(std::string& buffer)
-{
+void TColumn::ReturnArena(std::string& buffer) {
     std::string exact(arena_);
     arena_.swap(buffer);
     arena_.swap(exact);
 }
 
-void TColumn::Clear()
-{
-    *this = TColumn(def_);
-}
+void TColumn::Clear() { *this = TColumn(def_); }
 
-TColumn TColumn::ConvertedTo(const TFieldDef& def) const
-{
+TColumn TColumn::ConvertedTo(const TFieldDef& def) const {
     TColumn out(def);
     out.Reserve(count_);
     for (int r = 0; r < count_; ++r)
@@ -157,26 +135,18 @@ TColumn TColumn::ConvertedTo(const TFieldDef& def) const
     return out;
 }
 
-bool TColumn::Relabel(const TFieldDef& def)
-{
+bool TColumn::Relabel(const TFieldDef& def) {
     if (StorageOf(def.DataType) != storage_)
         return false;
     def_ = def;
     return true;
 }
 
-void TColumn::RangeError() const
-{
-    throw EDatabaseError(QStringLiteral("Field '%1' is too large").arg(def_.Name));
-}
+void TColumn::RangeError() const { throw EDatabaseError(QStringLiteral("Field '%1' is too large").arg(def_.Name)); }
 
-void TColumn::AppendNull()
-{
-    AppendNulls(1);
-}
+void TColumn::AppendNull() { AppendNulls(1); }
 
-void TColumn::AppendNulls(int n)
-{
+void TColumn::AppendNulls(int n) {
     if (n <= 0)
         return;
     const auto size = static_cast<std::size_t>(count_ + n);
@@ -188,15 +158,14 @@ void TColumn::AppendNulls(int n)
     case Storage::Byte: b_.resize(size, 0); break;
     }
     if (nulls_.empty())
-        nulls_.reserve(std::max(size, f_.capacity() + i_.capacity() + l_.capacity() + b_.capacity()
-                                          + (offsets_.capacity() > 0 ? offsets_.capacity() - 1 : 0)));
+        nulls_.reserve(std::max(size, f_.capacity() + i_.capacity() + l_.capacity() + b_.capacity() +
+                                          (offsets_.capacity() > 0 ? offsets_.capacity() - 1 : 0)));
     nulls_.resize(static_cast<std::size_t>(count_), 0);
     nulls_.resize(size, 1);
     count_ += n;
 }
 
-void TColumn::AppendDefault()
-{
+void TColumn::AppendDefault() {
     switch (storage_) {
     case Storage::Text: offsets_.push_back(static_cast<std::uint32_t>(arena_.size())); break;
     case Storage::Double: f_.push_back(0.0); break;
@@ -208,8 +177,7 @@ void TColumn::AppendDefault()
     ++count_;
 }
 
-void TColumn::DropLast() noexcept
-{
+void TColumn::DropLast() noexcept {
     --count_;
     switch (storage_) {
     case Storage::Text:
@@ -226,8 +194,7 @@ void TColumn::DropLast() noexcept
         nulls_.resize(static_cast<std::size_t>(count_));
 }
 
-void TColumn::AppendString(const QString& text)
-{
+void TColumn::AppendString(const QString& text) {
     if (storage_ == Storage::Text) {
         const QByteArray utf8 = text.toUtf8();
         AppendString(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
@@ -236,8 +203,7 @@ void TColumn::AppendString(const QString& text)
     }
 }
 
-void TColumn::AppendBoolean(bool v)
-{
+void TColumn::AppendBoolean(bool v) {
     if (storage_ != Storage::Byte) {
         AppendVia([&](int row) { SetBoolean(row, v); });
         return;
@@ -247,24 +213,21 @@ void TColumn::AppendBoolean(bool v)
     ++count_;
 }
 
-void TColumn::AppendDateTime(const QDateTime& v)
-{
+void TColumn::AppendDateTime(const QDateTime& v) {
     if (!v.isValid())
         AppendNull();
     else
         AppendVia([&](int row) { SetDateTime(row, v); });
 }
 
-void TColumn::AppendValue(const QVariant& v)
-{
+void TColumn::AppendValue(const QVariant& v) {
     if (!v.isValid() || v.isNull())
         AppendNull();
     else
         AppendVia([&](int row) { SetValue(row, v); });
 }
 
-void TColumn::AppendCell(const TColumn& source, int sourceRow)
-{
+void TColumn::AppendCell(const TColumn& source, int sourceRow) {
     if (source.IsNull(sourceRow)) {
         AppendNull();
         return;
@@ -283,8 +246,7 @@ void TColumn::AppendCell(const TColumn& source, int sourceRow)
     }
 }
 
-QString TColumn::AsString(int row) const
-{
+QString TColumn::AsString(int row) const {
     if (IsNull(row))
         return {};
     const auto r = static_cast<std::size_t>(row);
@@ -304,8 +266,7 @@ QString TColumn::AsString(int row) const
     return {};
 }
 
-double TColumn::AsFloat(int row) const
-{
+double TColumn::AsFloat(int row) const {
     if (IsNull(row))
         return 0.0;
     const auto r = static_cast<std::size_t>(row);
@@ -319,8 +280,7 @@ double TColumn::AsFloat(int row) const
     return ParseFloat(AsString(row));
 }
 
-std::int64_t TColumn::AsLargeInt(int row) const
-{
+std::int64_t TColumn::AsLargeInt(int row) const {
     if (IsNull(row))
         return 0;
     const auto r = static_cast<std::size_t>(row);
@@ -334,16 +294,14 @@ std::int64_t TColumn::AsLargeInt(int row) const
     return ParseInteger(AsString(row));
 }
 
-std::int32_t TColumn::AsInteger(int row) const
-{
+std::int32_t TColumn::AsInteger(int row) const {
     const std::int64_t v = AsLargeInt(row);
     if (v < INT32_MIN || v > INT32_MAX)
         throw EDatabaseError(QStringLiteral("%1 is not a valid integer value for field '%2'").arg(v).arg(def_.Name));
     return static_cast<std::int32_t>(v);
 }
 
-bool TColumn::AsBoolean(int row) const
-{
+bool TColumn::AsBoolean(int row) const {
     if (IsNull(row))
         return false;
     if (storage_ == Storage::Text) {
@@ -354,8 +312,7 @@ bool TColumn::AsBoolean(int row) const
     return AsFloat(row) != 0.0;
 }
 
-QDateTime TColumn::AsDateTime(int row) const
-{
+QDateTime TColumn::AsDateTime(int row) const {
     if (IsNull(row))
         return {};
     if (storage_ == Storage::Text)
@@ -365,8 +322,7 @@ QDateTime TColumn::AsDateTime(int row) const
     return DateTimeCodec::ToQDateTime(AsFloat(row));
 }
 
-QVariant TColumn::Value(int row) const
-{
+QVariant TColumn::Value(int row) const {
     if (IsNull(row))
         return {};
     const auto r = static_cast<std::size_t>(row);
@@ -383,8 +339,7 @@ QVariant TColumn::Value(int row) const
     return {};
 }
 
-bool TColumn::SameCell(int row, const TColumn& other, int otherRow) const
-{
+bool TColumn::SameCell(int row, const TColumn& other, int otherRow) const {
     const bool null = IsNull(row);
     if (null || other.IsNull(otherRow))
         return null == other.IsNull(otherRow);
@@ -400,8 +355,7 @@ bool TColumn::SameCell(int row, const TColumn& other, int otherRow) const
     return false;
 }
 
-void TColumn::SetNull(int row)
-{
+void TColumn::SetNull(int row) {
     if (nulls_.empty()) {
         nulls_.reserve(static_cast<std::size_t>(count_));
         nulls_.assign(static_cast<std::size_t>(count_), 0);
@@ -417,8 +371,7 @@ void TColumn::SetNull(int row)
     }
 }
 
-void TColumn::SetString(int row, std::string_view utf8)
-{
+void TColumn::SetString(int row, std::string_view utf8) {
     if (storage_ != Storage::Text) {
         SetString(row, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
         return;
@@ -437,23 +390,17 @@ void TColumn::SetString(int row, std::string_view utf8)
     MarkNotNull(row);
 }
 
-void TColumn::SetString(int row, const QString& text)
-{
+void TColumn::SetString(int row, const QString& text) {
     switch (storage_) {
     case Storage::Text: {
         const QByteArray utf8 = text.toUtf8();
         SetString(row, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
         return;
     }
-    case Storage::Byte:
-        SetBoolean(row, !text.isEmpty() && QStringLiteral("TtYy").contains(text[0]));
-        return;
+    case Storage::Byte: SetBoolean(row, !text.isEmpty() && QStringLiteral("TtYy").contains(text[0])); return;
     case Storage::Int32:
-    case Storage::Int64:
-        SetLargeInt(row, ParseInteger(text));
-        return;
-    case Storage::Double:
-        break;
+    case Storage::Int64: SetLargeInt(row, ParseInteger(text)); return;
+    case Storage::Double: break;
     }
     if (def_.DataType == TFieldType::Date || def_.DataType == TFieldType::DateTime)
         SetFloat(row, ParseDate(text));
@@ -461,8 +408,7 @@ void TColumn::SetString(int row, const QString& text)
         SetFloat(row, ParseFloat(text));
 }
 
-void TColumn::SetFloat(int row, double v)
-{
+void TColumn::SetFloat(int row, double v) {
     const auto r = static_cast<std::size_t>(row);
     switch (storage_) {
     case Storage::Double: f_[r] = v; break;
@@ -474,13 +420,13 @@ void TColumn::SetFloat(int row, double v)
     MarkNotNull(row);
 }
 
-void TColumn::SetLargeInt(int row, std::int64_t v)
-{
+void TColumn::SetLargeInt(int row, std::int64_t v) {
     const auto r = static_cast<std::size_t>(row);
     switch (storage_) {
     case Storage::Int32:
         if (v < INT32_MIN || v > INT32_MAX)
-            throw EDatabaseError(QStringLiteral("%1 is not a valid integer value for field '%2'").arg(v).arg(def_.Name));
+            throw EDatabaseError(
+                QStringLiteral("%1 is not a valid integer value for field '%2'").arg(v).arg(def_.Name));
         i_[r] = static_cast<std::int32_t>(v);
         break;
     case Storage::Int64: l_[r] = v; break;
@@ -491,8 +437,7 @@ void TColumn::SetLargeInt(int row, std::int64_t v)
     MarkNotNull(row);
 }
 
-void TColumn::SetBoolean(int row, bool v)
-{
+void TColumn::SetBoolean(int row, bool v) {
     if (storage_ == Storage::Text)
         SetString(row, BooleanText(v));
     else if (storage_ == Storage::Byte) {
@@ -502,8 +447,7 @@ void TColumn::SetBoolean(int row, bool v)
         SetLargeInt(row, v ? 1 : 0);
 }
 
-void TColumn::SetDateTime(int row, const QDateTime& v)
-{
+void TColumn::SetDateTime(int row, const QDateTime& v) {
     if (!v.isValid())
         SetNull(row);
     else if (storage_ == Storage::Text)
@@ -514,8 +458,7 @@ void TColumn::SetDateTime(int row, const QDateTime& v)
         throw EDatabaseError(QStringLiteral("Field '%1' cannot hold a date").arg(def_.Name));
 }
 
-void TColumn::SetValue(int row, const QVariant& v)
-{
+void TColumn::SetValue(int row, const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
         SetNull(row);
         return;
@@ -527,9 +470,7 @@ void TColumn::SetValue(int row, const QVariant& v)
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::Long:
-        SetLargeInt(row, v.toLongLong());
-        break;
+    case QMetaType::Long: SetLargeInt(row, v.toLongLong()); break;
     case QMetaType::ULongLong:
     case QMetaType::ULong:
         if (v.toULongLong() > static_cast<qulonglong>(INT64_MAX))
@@ -544,8 +485,7 @@ void TColumn::SetValue(int row, const QVariant& v)
     }
 }
 
-void TColumn::SetCell(int row, const TColumn& source, int sourceRow)
-{
+void TColumn::SetCell(int row, const TColumn& source, int sourceRow) {
     if (source.IsNull(sourceRow)) {
         SetNull(row);
         return;

@@ -98,13 +98,18 @@ private:
     enum class Storage : std::uint8_t { Text, Double, Int32, Int64, Byte };
     static Storage StorageOf(TFieldType type) noexcept;
 
-    void PushNotNull() { if (!nulls_.empty()) nulls_.push_back(0); }
+    void PushNotNull() {
+        if (!nulls_.empty())
+            nulls_.push_back(0);
+    }
     // Appends an empty, not-null slot, lets set() convert into it, and takes it back if that fails.
-    template <class Set>
-    void AppendVia(Set&& set);
+    template <class Set> void AppendVia(Set&& set);
     void AppendDefault();
     void DropLast() noexcept;
-    void MarkNotNull(int row) noexcept { if (!nulls_.empty()) nulls_[static_cast<std::size_t>(row)] = 0; }
+    void MarkNotNull(int row) noexcept {
+        if (!nulls_.empty())
+            nulls_[static_cast<std::size_t>(row)] = 0;
+    }
     [[noreturn]] void RangeError() const;
 
     TFieldDef def_;
@@ -120,9 +125,7 @@ private:
     std::vector<std::uint8_t> nulls_;
 };
 
-template <class Set>
-void TColumn::AppendVia(Set&& set)
-{
+template <class Set> void TColumn::AppendVia(Set&& set) {
     AppendDefault();
     try {
         set(count_ - 1);
@@ -132,8 +135,7 @@ void TColumn::AppendVia(Set&& set)
     }
 }
 
-inline void TColumn::AppendString(std::string_view utf8)
-{
+inline void TColumn::AppendString(std::string_view utf8) {
     if (storage_ != Storage::Text) {
         AppendVia([&](int row) { SetString(row, utf8); });
         return;
@@ -146,8 +148,7 @@ inline void TColumn::AppendString(std::string_view utf8)
     ++count_;
 }
 
-inline void TColumn::AppendFloat(double v)
-{
+inline void TColumn::AppendFloat(double v) {
     if (storage_ != Storage::Double) {
         AppendVia([&](int row) { SetFloat(row, v); });
         return;
@@ -157,8 +158,7 @@ inline void TColumn::AppendFloat(double v)
     ++count_;
 }
 
-inline void TColumn::AppendLargeInt(std::int64_t v)
-{
+inline void TColumn::AppendLargeInt(std::int64_t v) {
     if (storage_ == Storage::Int64) {
         l_.push_back(v);
     } else if (storage_ == Storage::Int32 && v >= INT32_MIN && v <= INT32_MAX) {
@@ -171,13 +171,9 @@ inline void TColumn::AppendLargeInt(std::int64_t v)
     ++count_;
 }
 
-inline void TColumn::AppendInteger(std::int32_t v)
-{
-    AppendLargeInt(v);
-}
+inline void TColumn::AppendInteger(std::int32_t v) { AppendLargeInt(v); }
 
-inline std::string_view TColumn::StringBytes(int row) const
-{
+inline std::string_view TColumn::StringBytes(int row) const {
     if (storage_ != Storage::Text)
         return {};
     if (!overrides_.empty()) {

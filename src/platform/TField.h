@@ -44,7 +44,7 @@ public:
     void SetAsBoolean(bool v);
     void SetAsDateTime(const QDateTime& v);
     void SetValue(const QVariant& v);
-    void Clear();  // sets the field to null
+    void Clear(); // sets the field to null
 
 private:
     // The column and row the readers use; row -1 when there is no current record.

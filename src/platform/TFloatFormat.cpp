@@ -12,19 +12,12 @@ constexpr int kDigits = 15;
 
 using Buffer = QVarLengthArray<char16_t, 128>;
 
-void Append(Buffer& out, const QString& s)
-{
-    out.append(reinterpret_cast<const char16_t*>(s.utf16()), s.size());
-}
+void Append(Buffer& out, const QString& s) { out.append(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
 
-bool IsPlaceholder(QChar c)
-{
-    return c == u'0' || c == u'#' || c == u'.' || c == u',';
-}
+bool IsPlaceholder(QChar c) { return c == u'0' || c == u'#' || c == u'.' || c == u','; }
 
 // Literal text of a format with its quotes removed.
-QString Literal(QStringView text)
-{
+QString Literal(QStringView text) {
     QString out;
     QChar quote;
     for (QChar c : text) {
@@ -47,8 +40,7 @@ QString Literal(QStringView text)
 TFloatFormat::TFloatFormat() : TFloatFormat(QString(), QLocale::c()) {}
 
 TFloatFormat::TFloatFormat(const QString& format, const QLocale& locale)
-    : decimal_(locale.decimalPoint()), group_(locale.groupSeparator()), minus_(locale.negativeSign())
-{
+    : decimal_(locale.decimalPoint()), group_(locale.groupSeparator()), minus_(locale.negativeSign()) {
     QStringView section(format);
     // The first ';' outside quotes ends the section that is used.
     QChar quote;
@@ -102,15 +94,13 @@ TFloatFormat::TFloatFormat(const QString& format, const QLocale& locale)
     }
 }
 
-QString TFloatFormat::Format(double value) const
-{
+QString TFloatFormat::Format(double value) const {
     if (general_ || !std::isfinite(value))
         return FormatGeneral(value);
 
     // 15 significant digits: d.dddddddddddddde±x
     char sci[40];
-    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific,
-                                   kDigits - 1);
+    const auto res = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, kDigits - 1);
     char digits[kDigits + 1];
     int nd = 0;
     const char* p = sci;
@@ -181,8 +171,7 @@ QString TFloatFormat::Format(double value) const
     return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
-QString TFloatFormat::FormatGeneral(double value) const
-{
+QString TFloatFormat::FormatGeneral(double value) const {
     if (std::isnan(value))
         return QStringLiteral("NAN");
     if (std::isinf(value))

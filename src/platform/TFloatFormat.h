@@ -15,7 +15,7 @@
 // platform's practice), so 1.005 shows as 1.01 although its binary value lies a hair below.
 class TFloatFormat {
 public:
-    TFloatFormat();  // general form, C locale
+    TFloatFormat(); // general form, C locale
     TFloatFormat(const QString& format, const QLocale& locale);
 
     bool IsGeneral() const noexcept { return general_; }

@@ -8,8 +8,7 @@
 
 #include <QFontMetrics>
 
-int TGridBestFit::width(const TGridView& v, const TGridColumn* column, int sampleRows)
-{
+int TGridBestFit::width(const TGridView& v, const TGridColumn* column, int sampleRows) {
     const int ci = v.indexOf(column);
     if (ci < 0)
         return 0;

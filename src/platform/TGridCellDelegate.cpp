@@ -13,40 +13,32 @@ namespace {
 constexpr int kTextPad = 5;
 constexpr qsizetype kWidthCacheSize = 20000;
 
-Qt::Alignment horizontal(Qt::Alignment a)
-{
-    return a & Qt::AlignHorizontal_Mask;
-}
+Qt::Alignment horizontal(Qt::Alignment a) { return a & Qt::AlignHorizontal_Mask; }
 
 } // namespace
 
 TGridCellDelegate::TGridCellDelegate(TGridView* view) : QAbstractItemDelegate(view), view_(view) {}
 
-void TGridCellDelegate::setPressed(int row, int column)
-{
+void TGridCellDelegate::setPressed(int row, int column) {
     pressedRow_ = row;
     pressedColumn_ = column;
 }
 
-QRect TGridCellDelegate::buttonRect(const QRect& cell)
-{
+QRect TGridCellDelegate::buttonRect(const QRect& cell) {
     const int h = qMin(cell.height() - 8, 30);
     return QRect(cell.left() + 4, cell.center().y() - h / 2, cell.width() - 9, h);
 }
 
-QRect TGridCellDelegate::checkRect(const QRect& cell)
-{
+QRect TGridCellDelegate::checkRect(const QRect& cell) {
     const int s = qMin(16, cell.height() - 4);
     return QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s);
 }
 
-QSize TGridCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
-{
+QSize TGridCellDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
     return QSize(option.rect.width(), view_->rowHeight());
 }
 
-void TGridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
+void TGridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const TGridFilterProxy* proxy = view_->proxy();
     const int row = index.row();
     const int col = index.column();
@@ -59,7 +51,7 @@ void TGridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         p->fillRect(cell, selected ? view_->selectionColor() : view_->groupRowColor());
         p->setPen(line.darker(110));
         p->drawLine(cell.bottomLeft(), cell.bottomRight());
-        return;  // the caption spans the row; the view draws it
+        return; // the caption spans the row; the view draws it
     }
     if (kind == TGridFilterProxy::RowKind::GroupFooter) {
         p->fillRect(cell, view_->footerColor());
@@ -97,21 +89,11 @@ void TGridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     p->setPen(text);
 
     switch (column->kind()) {
-    case TGridColumn::Kind::Text:
-        paintText(p, r, proxy->text(record, col), *column);
-        break;
-    case TGridColumn::Kind::Icon:
-        paintIcon(p, r, proxy->value(record, col), *column, text);
-        break;
-    case TGridColumn::Kind::CheckBox:
-        paintCheck(p, r, proxy->value(record, col).toInt() == 1, selected);
-        break;
-    case TGridColumn::Kind::Progress:
-        paintProgress(p, r, proxy->value(record, col), *column);
-        break;
-    case TGridColumn::Kind::Button:
-        paintButton(p, r, *column, row == pressedRow_ && col == pressedColumn_);
-        break;
+    case TGridColumn::Kind::Text: paintText(p, r, proxy->text(record, col), *column); break;
+    case TGridColumn::Kind::Icon: paintIcon(p, r, proxy->value(record, col), *column, text); break;
+    case TGridColumn::Kind::CheckBox: paintCheck(p, r, proxy->value(record, col).toInt() == 1, selected); break;
+    case TGridColumn::Kind::Progress: paintProgress(p, r, proxy->value(record, col), *column); break;
+    case TGridColumn::Kind::Button: paintButton(p, r, *column, row == pressedRow_ && col == pressedColumn_); break;
     case TGridColumn::Kind::Custom:
         if (column->painter()) {
             TGridCellState state;
@@ -132,8 +114,7 @@ void TGridCellDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     }
 }
 
-void TGridCellDelegate::paintText(QPainter* p, const QRect& r, const QString& text, const TGridColumn& column) const
-{
+void TGridCellDelegate::paintText(QPainter* p, const QRect& r, const QString& text, const TGridColumn& column) const {
     if (text.isEmpty())
         return;
     const QRect box = r.adjusted(kTextPad, 2, -kTextPad, -2);
@@ -148,8 +129,7 @@ void TGridCellDelegate::paintText(QPainter* p, const QRect& r, const QString& te
         p->drawText(box, flags, text);
 }
 
-int TGridCellDelegate::textWidth(const QFont& font, const QString& text) const
-{
+int TGridCellDelegate::textWidth(const QFont& font, const QString& text) const {
     // Measuring shapes the text, which costs about as much as drawing it; cells show the same
     // texts again page after page.
     WidthCache* cache = nullptr;
@@ -175,8 +155,7 @@ int TGridCellDelegate::textWidth(const QFont& font, const QString& text) const
 }
 
 void TGridCellDelegate::paintIcon(QPainter* p, const QRect& r, const QVariant& value, const TGridColumn& column,
-                                  const QColor& text) const
-{
+                                  const QColor& text) const {
     const TGridColumn::IconItem* item = column.iconFor(value);
     if (!item)
         return;
@@ -201,8 +180,7 @@ void TGridCellDelegate::paintIcon(QPainter* p, const QRect& r, const QVariant& v
     item->icon.paint(p, QRect(x, r.center().y() - size.height() / 2, size.width(), size.height()));
 }
 
-void TGridCellDelegate::paintCheck(QPainter* p, const QRect& r, bool checked, bool selected) const
-{
+void TGridCellDelegate::paintCheck(QPainter* p, const QRect& r, bool checked, bool selected) const {
     const QRectF box = QRectF(checkRect(r)).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPalette& pal = view_->palette();
     p->setRenderHint(QPainter::Antialiasing, true);
@@ -228,8 +206,8 @@ void TGridCellDelegate::paintCheck(QPainter* p, const QRect& r, bool checked, bo
     p->setRenderHint(QPainter::Antialiasing, false);
 }
 
-void TGridCellDelegate::paintProgress(QPainter* p, const QRect& r, const QVariant& value, const TGridColumn& column) const
-{
+void TGridCellDelegate::paintProgress(QPainter* p, const QRect& r, const QVariant& value,
+                                      const TGridColumn& column) const {
     const int lo = column.progressMinimum();
     const int hi = column.progressMaximum();
     const double v = qBound(double(lo), value.toDouble(), double(hi));
@@ -263,8 +241,7 @@ void TGridCellDelegate::paintProgress(QPainter* p, const QRect& r, const QVarian
     p->drawText(bar, Qt::AlignCenter, QStringLiteral("%1%").arg(qRound(fraction * 100)));
 }
 
-void TGridCellDelegate::paintButton(QPainter* p, const QRect& r, const TGridColumn& column, bool pressed) const
-{
+void TGridCellDelegate::paintButton(QPainter* p, const QRect& r, const TGridColumn& column, bool pressed) const {
     const QRectF b = QRectF(buttonRect(r)).adjusted(0.5, 0.5, -0.5, -0.5);
     if (b.width() < 6 || b.height() < 6)
         return;

@@ -32,7 +32,8 @@ public:
 
 private:
     void paintText(QPainter* p, const QRect& r, const QString& text, const TGridColumn& column) const;
-    void paintIcon(QPainter* p, const QRect& r, const QVariant& value, const TGridColumn& column, const QColor& text) const;
+    void paintIcon(QPainter* p, const QRect& r, const QVariant& value, const TGridColumn& column,
+                   const QColor& text) const;
     void paintCheck(QPainter* p, const QRect& r, bool checked, bool selected) const;
     void paintProgress(QPainter* p, const QRect& r, const QVariant& value, const TGridColumn& column) const;
     void paintButton(QPainter* p, const QRect& r, const TGridColumn& column, bool pressed) const;

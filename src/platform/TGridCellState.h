@@ -7,7 +7,7 @@
 struct TGridCellState {
     int viewRow = -1;
     bool selected = false;
-    bool focused = false;  // the row has the keyboard focus
+    bool focused = false; // the row has the keyboard focus
     QColor background;
     QColor text;
     QFont font;

@@ -1,13 +1,11 @@
 #include "TGridColumn.h"
 
 TGridColumn::TGridColumn(const QString& name, const QString& fieldName, QObject* parent)
-    : QObject(parent), fieldName_(fieldName)
-{
+    : QObject(parent), fieldName_(fieldName) {
     setObjectName(name);
 }
 
-void TGridColumn::setFieldName(const QString& field)
-{
+void TGridColumn::setFieldName(const QString& field) {
     if (field == fieldName_)
         return;
     fieldName_ = field;
@@ -15,34 +13,27 @@ void TGridColumn::setFieldName(const QString& field)
     notify(true);
 }
 
-void TGridColumn::setCaption(const QString& caption)
-{
+void TGridColumn::setCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
     notify(true);
 }
 
-void TGridColumn::setWeight(int weight)
-{
-    weight_ = weight;  // the width rule reads it when it runs; nothing to redraw
+void TGridColumn::setWeight(int weight) {
+    weight_ = weight; // the width rule reads it when it runs; nothing to redraw
 }
 
-void TGridColumn::setVisible(bool visible)
-{
+void TGridColumn::setVisible(bool visible) {
     if (visible == visible_)
         return;
     visible_ = visible;
     notify(true);
 }
 
-void TGridColumn::setOffered(bool offered)
-{
-    offered_ = offered;
-}
+void TGridColumn::setOffered(bool offered) { offered_ = offered; }
 
-void TGridColumn::setWidth(int width)
-{
+void TGridColumn::setWidth(int width) {
     width = qMax(0, width);
     if (width == width_)
         return;
@@ -50,8 +41,7 @@ void TGridColumn::setWidth(int width)
     notify(true);
 }
 
-void TGridColumn::setAlignment(Qt::Alignment alignment)
-{
+void TGridColumn::setAlignment(Qt::Alignment alignment) {
     if (!(alignment & Qt::AlignVertical_Mask))
         alignment |= Qt::AlignVCenter;
     if (!(alignment & Qt::AlignHorizontal_Mask))
@@ -60,60 +50,49 @@ void TGridColumn::setAlignment(Qt::Alignment alignment)
     notify(false);
 }
 
-void TGridColumn::setHeaderAlignment(Qt::Alignment alignment)
-{
+void TGridColumn::setHeaderAlignment(Qt::Alignment alignment) {
     headerAlignment_ = alignment;
     notify(true);
 }
 
-void TGridColumn::setWrapText(bool wrap)
-{
+void TGridColumn::setWrapText(bool wrap) {
     wrap_ = wrap;
     notify(false);
 }
 
-void TGridColumn::setSortable(bool sortable)
-{
+void TGridColumn::setSortable(bool sortable) {
     sortable_ = sortable;
     notify(true);
 }
 
-void TGridColumn::setFilterable(bool filterable)
-{
+void TGridColumn::setFilterable(bool filterable) {
     filterable_ = filterable;
     notify(true);
 }
 
-void TGridColumn::setIncrementalSearch(bool on)
-{
-    incrementalSearch_ = on;
-}
+void TGridColumn::setIncrementalSearch(bool on) { incrementalSearch_ = on; }
 
-void TGridColumn::setKind(Kind kind)
-{
+void TGridColumn::setKind(Kind kind) {
     kind_ = kind;
     if (kind == Kind::Icon || kind == Kind::CheckBox || kind == Kind::Button)
         alignment_ = Qt::AlignCenter;
     notify(false);
 }
 
-void TGridColumn::setIcons(std::vector<IconItem> items)
-{
+void TGridColumn::setIcons(std::vector<IconItem> items) {
     icons_ = std::move(items);
     kind_ = Kind::Icon;
     alignment_ = (alignment_ & Qt::AlignVertical_Mask) | Qt::AlignHCenter;
     notify(false);
 }
 
-void TGridColumn::addIcon(const QVariant& value, const QIcon& icon, const QString& description)
-{
+void TGridColumn::addIcon(const QVariant& value, const QIcon& icon, const QString& description) {
     auto items = icons_;
     items.push_back({value, icon, description});
     setIcons(std::move(items));
 }
 
-const TGridColumn::IconItem* TGridColumn::iconFor(const QVariant& value) const
-{
+const TGridColumn::IconItem* TGridColumn::iconFor(const QVariant& value) const {
     if (!value.isValid())
         return nullptr;
     // Values compare as numbers when both are numbers, so an int item matches a double cell.
@@ -128,46 +107,39 @@ const TGridColumn::IconItem* TGridColumn::iconFor(const QVariant& value) const
     return nullptr;
 }
 
-void TGridColumn::setIconSize(const QSize& size)
-{
+void TGridColumn::setIconSize(const QSize& size) {
     iconSize_ = size;
     notify(false);
 }
 
-void TGridColumn::setShowsIconText(bool on)
-{
+void TGridColumn::setShowsIconText(bool on) {
     iconText_ = on;
     notify(false);
 }
 
-void TGridColumn::setProgressRange(int minimum, int maximum)
-{
+void TGridColumn::setProgressRange(int minimum, int maximum) {
     progressMin_ = minimum;
     progressMax_ = qMax(minimum, maximum);
     notify(false);
 }
 
-void TGridColumn::setButtonText(const QString& text)
-{
+void TGridColumn::setButtonText(const QString& text) {
     buttonText_ = text;
     notify(false);
 }
 
-void TGridColumn::setButtonIcon(const QIcon& icon)
-{
+void TGridColumn::setButtonIcon(const QIcon& icon) {
     buttonIcon_ = icon;
     notify(false);
 }
 
-void TGridColumn::setPainter(Painter painter)
-{
+void TGridColumn::setPainter(Painter painter) {
     painter_ = std::move(painter);
     kind_ = Kind::Custom;
     notify(false);
 }
 
-void TGridColumn::setValueProvider(ValueProvider provider)
-{
+void TGridColumn::setValueProvider(ValueProvider provider) {
     provider_ = std::move(provider);
     notify(false);
 }

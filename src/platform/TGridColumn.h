@@ -54,7 +54,7 @@ public:
     void setCaption(const QString& caption);
     QString headerText() const { return caption_.isEmpty() ? fieldName_ : caption_; }
 
-    int weight() const { return weight_; }  // the column's tag
+    int weight() const { return weight_; } // the column's tag
     void setWeight(int weight);
     bool isVisible() const { return visible_; }
     void setVisible(bool visible);
@@ -65,7 +65,7 @@ public:
     int width() const { return width_; }
     void setWidth(int width);
 
-    Qt::Alignment alignment() const { return alignment_; }  // horizontal and vertical
+    Qt::Alignment alignment() const { return alignment_; } // horizontal and vertical
     void setAlignment(Qt::Alignment alignment);
     Qt::Alignment headerAlignment() const { return headerAlignment_; }
     void setHeaderAlignment(Qt::Alignment alignment);
@@ -74,7 +74,7 @@ public:
 
     bool isSortable() const { return sortable_; }
     void setSortable(bool sortable);
-    bool isFilterable() const { return filterable_; }  // has a header filter button
+    bool isFilterable() const { return filterable_; } // has a header filter button
     void setFilterable(bool filterable);
     bool incrementalSearch() const { return incrementalSearch_; }
     void setIncrementalSearch(bool on);
@@ -89,7 +89,7 @@ public:
     const IconItem* iconFor(const QVariant& value) const;
     QSize iconSize() const { return iconSize_; }
     void setIconSize(const QSize& size);
-    bool showsIconText() const { return iconText_; }  // description beside the icon
+    bool showsIconText() const { return iconText_; } // description beside the icon
     void setShowsIconText(bool on);
 
     // Check-box cells.

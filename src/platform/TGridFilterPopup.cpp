@@ -12,8 +12,7 @@ constexpr int kAllRole = Qt::UserRole + 1;
 } // namespace
 
 TGridFilterPopup::TGridFilterPopup(const QStringList& texts, const QStringList& picked, QWidget* parent)
-    : QFrame(parent, Qt::Popup)
-{
+    : QFrame(parent, Qt::Popup) {
     setObjectName(QStringLiteral("gridFilterPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameShape(QFrame::StyledPanel);
@@ -47,8 +46,7 @@ TGridFilterPopup::TGridFilterPopup(const QStringList& texts, const QStringList& 
     resize(width, rows * qMax(list_->sizeHintForRow(0), 18) + 8);
 }
 
-QStringList TGridFilterPopup::picked() const
-{
+QStringList TGridFilterPopup::picked() const {
     QStringList out;
     for (int i = 1; i < list_->count(); ++i)
         if (list_->item(i)->checkState() == Qt::Checked)
@@ -56,8 +54,7 @@ QStringList TGridFilterPopup::picked() const
     return out;
 }
 
-bool TGridFilterPopup::setChecked(const QString& text, bool checked)
-{
+bool TGridFilterPopup::setChecked(const QString& text, bool checked) {
     for (int i = 0; i < list_->count(); ++i) {
         QListWidgetItem* item = list_->item(i);
         const bool match = item->data(kAllRole).toBool() ? text == kAll : item->data(kTextRole).toString() == text;
@@ -69,8 +66,7 @@ bool TGridFilterPopup::setChecked(const QString& text, bool checked)
     return false;
 }
 
-void TGridFilterPopup::onItemChanged(QListWidgetItem* item)
-{
+void TGridFilterPopup::onItemChanged(QListWidgetItem* item) {
     if (updating_)
         return;
     updating_ = true;

@@ -11,8 +11,8 @@ class QListWidgetItem;
 class TGridFilterPopup : public QFrame {
     Q_OBJECT
 public:
-    static const QString kAll;    // "(Tümü)"
-    static const QString kBlank;  // "(Boş)"
+    static const QString kAll;   // "(Tümü)"
+    static const QString kBlank; // "(Boş)"
 
     TGridFilterPopup(const QStringList& texts, const QStringList& picked, QWidget* parent = nullptr);
 

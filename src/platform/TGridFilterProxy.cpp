@@ -24,8 +24,7 @@ struct NumberKey {
     int record;
 };
 
-double numberOf(const TColumn& c, int r)
-{
+double numberOf(const TColumn& c, int r) {
     if (c.IsNull(r))
         return -std::numeric_limits<double>::infinity();
     switch (c.Def().DataType) {
@@ -37,8 +36,7 @@ double numberOf(const TColumn& c, int r)
     }
 }
 
-bool isNumeric(const QVariant& v)
-{
+bool isNumeric(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -46,15 +44,12 @@ bool isNumeric(const QVariant& v)
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
+    case QMetaType::Bool: return true;
+    default: return false;
     }
 }
 
-void sortTextKeys(std::vector<TextKey>& keys, bool descending)
-{
+void sortTextKeys(std::vector<TextKey>& keys, bool descending) {
     auto less = [](const TextKey& a, const TextKey& b) {
         if (a.prefix != b.prefix)
             return a.prefix < b.prefix;
@@ -66,20 +61,20 @@ void sortTextKeys(std::vector<TextKey>& keys, bool descending)
         std::stable_sort(keys.begin(), keys.end(), less);
 }
 
-void sortNumberKeys(std::vector<NumberKey>& keys, bool descending)
-{
+void sortNumberKeys(std::vector<NumberKey>& keys, bool descending) {
     if (descending)
-        std::stable_sort(keys.begin(), keys.end(), [](const NumberKey& a, const NumberKey& b) { return a.value > b.value; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const NumberKey& a, const NumberKey& b) { return a.value > b.value; });
     else
-        std::stable_sort(keys.begin(), keys.end(), [](const NumberKey& a, const NumberKey& b) { return a.value < b.value; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const NumberKey& a, const NumberKey& b) { return a.value < b.value; });
 }
 
 } // namespace
 
 TGridFilterProxy::TGridFilterProxy(QObject* parent) : QAbstractProxyModel(parent) {}
 
-void TGridFilterProxy::setSourceModel(QAbstractItemModel* model)
-{
+void TGridFilterProxy::setSourceModel(QAbstractItemModel* model) {
     beginResetModel();
     if (table_)
         disconnect(table_, nullptr, this, nullptr);
@@ -96,18 +91,13 @@ void TGridFilterProxy::setSourceModel(QAbstractItemModel* model)
     emit rebuilt();
 }
 
-TClientTableModel* TGridFilterProxy::tableModel() const
-{
-    return table_;
-}
+TClientTableModel* TGridFilterProxy::tableModel() const { return table_; }
 
-TClientDataSet* TGridFilterProxy::dataSet() const
-{
+TClientDataSet* TGridFilterProxy::dataSet() const {
     return table_ && table_->isAttached() ? table_->dataSet() : nullptr;
 }
 
-void TGridFilterProxy::setColumns(const std::vector<TGridColumn*>& columns)
-{
+void TGridFilterProxy::setColumns(const std::vector<TGridColumn*>& columns) {
     beginResetModel();
     columns_ = columns;
     filters_.clear();
@@ -118,32 +108,28 @@ void TGridFilterProxy::setColumns(const std::vector<TGridColumn*>& columns)
     emit rebuilt();
 }
 
-TGridColumn* TGridFilterProxy::column(int index) const
-{
-    return index >= 0 && index < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(index)] : nullptr;
+TGridColumn* TGridFilterProxy::column(int index) const {
+    return index >= 0 && index < static_cast<int>(columns_.size()) ? columns_[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
 }
 
-int TGridFilterProxy::fieldOf(int column) const
-{
+int TGridFilterProxy::fieldOf(int column) const {
     return column >= 0 && column < static_cast<int>(fields_.size()) ? fields_[static_cast<std::size_t>(column)] : -1;
 }
 
-int TGridFilterProxy::columnIndex(const QString& name) const
-{
+int TGridFilterProxy::columnIndex(const QString& name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i]->name().compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
 
-bool TGridFilterProxy::hasRecord(int record) const
-{
+bool TGridFilterProxy::hasRecord(int record) const {
     const TClientDataSet* ds = dataSet();
     return ds && record >= 0 && record < ds->Data().RowCount();
 }
 
-QString TGridFilterProxy::text(int record, int column) const
-{
+QString TGridFilterProxy::text(int record, int column) const {
     const TGridColumn* col = this->column(column);
     if (!col || !hasRecord(record))
         return {};
@@ -164,8 +150,7 @@ QString TGridFilterProxy::text(int record, int column) const
     return ds->DisplayText(record, field);
 }
 
-QVariant TGridFilterProxy::value(int record, int column) const
-{
+QVariant TGridFilterProxy::value(int record, int column) const {
     const TGridColumn* col = this->column(column);
     if (!col || !hasRecord(record))
         return {};
@@ -178,8 +163,7 @@ QVariant TGridFilterProxy::value(int record, int column) const
     return ds->Data().Value(record, field);
 }
 
-int TGridFilterProxy::recordAt(int row) const
-{
+int TGridFilterProxy::recordAt(int row) const {
     if (row < 0)
         return -1;
     if (groupColumn_ < 0)
@@ -190,8 +174,7 @@ int TGridFilterProxy::recordAt(int row) const
     return code >= 0 ? code : -1;
 }
 
-TGridFilterProxy::RowKind TGridFilterProxy::rowKind(int row) const
-{
+TGridFilterProxy::RowKind TGridFilterProxy::rowKind(int row) const {
     if (groupColumn_ < 0 || row < 0 || row >= static_cast<int>(rows_.size()))
         return RowKind::Record;
     const int code = rows_[static_cast<std::size_t>(row)];
@@ -200,28 +183,25 @@ TGridFilterProxy::RowKind TGridFilterProxy::rowKind(int row) const
     return (-code) % 2 == 1 ? RowKind::GroupHeader : RowKind::GroupFooter;
 }
 
-int TGridFilterProxy::groupAt(int row) const
-{
+int TGridFilterProxy::groupAt(int row) const {
     if (groupColumn_ < 0 || row < 0 || row >= static_cast<int>(rows_.size()))
         return -1;
     const int code = rows_[static_cast<std::size_t>(row)];
     if (code < 0)
         return (-code - 1) / 2;
     // A record row: the last group whose header comes before it.
-    const auto it = std::upper_bound(groups_.begin(), groups_.end(), row,
-                                     [](int r, const Group& g) { return r < g.headerRow; });
+    const auto it =
+        std::upper_bound(groups_.begin(), groups_.end(), row, [](int r, const Group& g) { return r < g.headerRow; });
     return it == groups_.begin() ? -1 : static_cast<int>(it - groups_.begin()) - 1;
 }
 
-int TGridFilterProxy::rowOf(int record) const
-{
+int TGridFilterProxy::rowOf(int record) const {
     if (record < 0 || record >= static_cast<int>(rowOfRecord_.size()))
         return -1;
     return rowOfRecord_[static_cast<std::size_t>(record)];
 }
 
-void TGridFilterProxy::sort(int column, Qt::SortOrder order)
-{
+void TGridFilterProxy::sort(int column, Qt::SortOrder order) {
     if (column >= static_cast<int>(columns_.size()))
         column = -1;
     beginResetModel();
@@ -232,8 +212,7 @@ void TGridFilterProxy::sort(int column, Qt::SortOrder order)
     emit rebuilt();
 }
 
-void TGridFilterProxy::setFilter(int column, const QStringList& texts)
-{
+void TGridFilterProxy::setFilter(int column, const QStringList& texts) {
     if (!this->column(column))
         return;
     beginResetModel();
@@ -246,8 +225,7 @@ void TGridFilterProxy::setFilter(int column, const QStringList& texts)
     emit rebuilt();
 }
 
-QStringList TGridFilterProxy::filter(int column) const
-{
+QStringList TGridFilterProxy::filter(int column) const {
     const auto it = filters_.constFind(column);
     if (it == filters_.constEnd())
         return {};
@@ -256,8 +234,7 @@ QStringList TGridFilterProxy::filter(int column) const
     return list;
 }
 
-void TGridFilterProxy::clearFilters()
-{
+void TGridFilterProxy::clearFilters() {
     if (filters_.isEmpty())
         return;
     beginResetModel();
@@ -267,8 +244,7 @@ void TGridFilterProxy::clearFilters()
     emit rebuilt();
 }
 
-QStringList TGridFilterProxy::distinctTexts(int column) const
-{
+QStringList TGridFilterProxy::distinctTexts(int column) const {
     const TClientDataSet* ds = dataSet();
     if (!ds || !this->column(column))
         return {};
@@ -292,8 +268,7 @@ QStringList TGridFilterProxy::distinctTexts(int column) const
     return out;
 }
 
-void TGridFilterProxy::setGroupColumn(int column)
-{
+void TGridFilterProxy::setGroupColumn(int column) {
     if (!this->column(column))
         column = -1;
     if (column == groupColumn_)
@@ -306,8 +281,7 @@ void TGridFilterProxy::setGroupColumn(int column)
     emit rebuilt();
 }
 
-void TGridFilterProxy::setGroupFooters(bool on)
-{
+void TGridFilterProxy::setGroupFooters(bool on) {
     if (on == groupFooters_)
         return;
     beginResetModel();
@@ -317,16 +291,15 @@ void TGridFilterProxy::setGroupFooters(bool on)
     emit rebuilt();
 }
 
-void TGridFilterProxy::setGroupSummaries(const std::vector<TGridSummary>& summaries)
-{
+void TGridFilterProxy::setGroupSummaries(const std::vector<TGridSummary>& summaries) {
     groupSummaries_ = summaries;
     computeGroupValues();
     emit summariesChanged();
 }
 
-void TGridFilterProxy::setGroupExpanded(int group, bool expanded)
-{
-    if (group < 0 || group >= static_cast<int>(groups_.size()) || groups_[static_cast<std::size_t>(group)].expanded == expanded)
+void TGridFilterProxy::setGroupExpanded(int group, bool expanded) {
+    if (group < 0 || group >= static_cast<int>(groups_.size()) ||
+        groups_[static_cast<std::size_t>(group)].expanded == expanded)
         return;
     beginResetModel();
     Group& g = groups_[static_cast<std::size_t>(group)];
@@ -340,8 +313,7 @@ void TGridFilterProxy::setGroupExpanded(int group, bool expanded)
     emit rebuilt();
 }
 
-void TGridFilterProxy::setAllGroupsExpanded(bool expanded)
-{
+void TGridFilterProxy::setAllGroupsExpanded(bool expanded) {
     if (groupColumn_ < 0)
         return;
     beginResetModel();
@@ -356,8 +328,7 @@ void TGridFilterProxy::setAllGroupsExpanded(bool expanded)
     emit rebuilt();
 }
 
-double TGridFilterProxy::summaryValue(const TGridSummary& summary, int group) const
-{
+double TGridFilterProxy::summaryValue(const TGridSummary& summary, int group) const {
     int first = 0;
     int count = static_cast<int>(records_.size());
     if (group >= 0) {
@@ -393,15 +364,15 @@ double TGridFilterProxy::summaryValue(const TGridSummary& summary, int group) co
     return sum;
 }
 
-QString TGridFilterProxy::summaryText(const TGridSummary& summary, int group) const
-{
+QString TGridFilterProxy::summaryText(const TGridSummary& summary, int group) const {
     double v = 0;
     if (group >= 0 && !groupValues_.empty()) {
         // Group values are cached per rebuild; find the summary's slot.
         std::size_t slot = 0;
         for (; slot < groupSummaries_.size(); ++slot) {
             const TGridSummary& s = groupSummaries_[slot];
-            if (s.kind == summary.kind && s.column == summary.column && s.field == summary.field && s.format == summary.format)
+            if (s.kind == summary.kind && s.column == summary.column && s.field == summary.field &&
+                s.format == summary.format)
                 break;
         }
         if (slot < groupSummaries_.size() && group < static_cast<int>(groups_.size()))
@@ -429,8 +400,7 @@ QString TGridFilterProxy::summaryText(const TGridSummary& summary, int group) co
     return FormatFloat(format, v);
 }
 
-QString TGridFilterProxy::groupFooterText(int group, int column) const
-{
+QString TGridFilterProxy::groupFooterText(int group, int column) const {
     const TGridColumn* col = this->column(column);
     if (!col)
         return {};
@@ -441,24 +411,21 @@ QString TGridFilterProxy::groupFooterText(int group, int column) const
     return lines.join(QLatin1Char('\n'));
 }
 
-void TGridFilterProxy::invalidate()
-{
+void TGridFilterProxy::invalidate() {
     beginResetModel();
     rebuild();
     endResetModel();
     emit rebuilt();
 }
 
-void TGridFilterProxy::onSourceAboutToReset()
-{
+void TGridFilterProxy::onSourceAboutToReset() {
     if (resetting_)
         return;
     resetting_ = true;
     beginResetModel();
 }
 
-void TGridFilterProxy::onSourceReset()
-{
+void TGridFilterProxy::onSourceReset() {
     if (!resetting_)
         beginResetModel();
     resetting_ = false;
@@ -467,8 +434,7 @@ void TGridFilterProxy::onSourceReset()
     emit rebuilt();
 }
 
-void TGridFilterProxy::onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
-{
+void TGridFilterProxy::onSourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
     if (resetting_ || columns_.empty())
         return;
     for (int record = topLeft.row(); record <= bottomRight.row(); ++record) {
@@ -480,8 +446,7 @@ void TGridFilterProxy::onSourceDataChanged(const QModelIndex& topLeft, const QMo
     emit summariesChanged();
 }
 
-void TGridFilterProxy::resolveFields()
-{
+void TGridFilterProxy::resolveFields() {
     fields_.assign(columns_.size(), -1);
     const TClientDataSet* ds = dataSet();
     if (!ds)
@@ -491,8 +456,7 @@ void TGridFilterProxy::resolveFields()
             fields_[i] = ds->FieldIndex(columns_[i]->fieldName());
 }
 
-bool TGridFilterProxy::passes(int record, int skipColumn) const
-{
+bool TGridFilterProxy::passes(int record, int skipColumn) const {
     for (auto it = filters_.constBegin(); it != filters_.constEnd(); ++it) {
         if (it.key() == skipColumn)
             continue;
@@ -502,8 +466,7 @@ bool TGridFilterProxy::passes(int record, int skipColumn) const
     return true;
 }
 
-void TGridFilterProxy::sortRecords(std::vector<int>& records, int column, bool descending) const
-{
+void TGridFilterProxy::sortRecords(std::vector<int>& records, int column, bool descending) const {
     const TClientDataSet* ds = dataSet();
     const TGridColumn* col = this->column(column);
     if (!ds || !col || records.size() < 2)
@@ -546,7 +509,8 @@ void TGridFilterProxy::sortRecords(std::vector<int>& records, int column, bool d
         std::vector<NumberKey> keys;
         keys.reserve(records.size());
         for (std::size_t i = 0; i < records.size(); ++i)
-            keys.push_back({values[i].isValid() ? values[i].toDouble() : -std::numeric_limits<double>::infinity(), records[i]});
+            keys.push_back(
+                {values[i].isValid() ? values[i].toDouble() : -std::numeric_limits<double>::infinity(), records[i]});
         sortNumberKeys(keys, descending);
         for (std::size_t i = 0; i < keys.size(); ++i)
             records[i] = keys[i].record;
@@ -565,8 +529,7 @@ void TGridFilterProxy::sortRecords(std::vector<int>& records, int column, bool d
         records[i] = keys[i].record;
 }
 
-void TGridFilterProxy::rebuild()
-{
+void TGridFilterProxy::rebuild() {
     resolveFields();
     records_.clear();
     groups_.clear();
@@ -600,8 +563,7 @@ void TGridFilterProxy::rebuild()
     buildRows();
 }
 
-void TGridFilterProxy::buildRows()
-{
+void TGridFilterProxy::buildRows() {
     rows_.clear();
     const TClientDataSet* ds = dataSet();
     rowOfRecord_.assign(ds ? static_cast<std::size_t>(ds->Data().RowCount()) : 0u, -1);
@@ -627,8 +589,7 @@ void TGridFilterProxy::buildRows()
     }
 }
 
-void TGridFilterProxy::computeGroupValues()
-{
+void TGridFilterProxy::computeGroupValues() {
     groupValues_.clear();
     if (groups_.empty() || groupSummaries_.empty())
         return;
@@ -638,8 +599,7 @@ void TGridFilterProxy::computeGroupValues()
             groupValues_.push_back(summaryValue(s, static_cast<int>(g)));
 }
 
-QModelIndex TGridFilterProxy::mapToSource(const QModelIndex& proxyIndex) const
-{
+QModelIndex TGridFilterProxy::mapToSource(const QModelIndex& proxyIndex) const {
     if (!proxyIndex.isValid() || !table_)
         return {};
     const int record = recordAt(proxyIndex.row());
@@ -649,8 +609,7 @@ QModelIndex TGridFilterProxy::mapToSource(const QModelIndex& proxyIndex) const
     return table_->index(record, field);
 }
 
-QModelIndex TGridFilterProxy::mapFromSource(const QModelIndex& sourceIndex) const
-{
+QModelIndex TGridFilterProxy::mapFromSource(const QModelIndex& sourceIndex) const {
     if (!sourceIndex.isValid())
         return {};
     const int row = rowOf(sourceIndex.row());
@@ -662,32 +621,25 @@ QModelIndex TGridFilterProxy::mapFromSource(const QModelIndex& sourceIndex) cons
     return index(row, 0);
 }
 
-QModelIndex TGridFilterProxy::index(int row, int column, const QModelIndex& parent) const
-{
+QModelIndex TGridFilterProxy::index(int row, int column, const QModelIndex& parent) const {
     if (parent.isValid() || row < 0 || column < 0 || row >= rowCount() || column >= columnCount())
         return {};
     return createIndex(row, column);
 }
 
-QModelIndex TGridFilterProxy::parent(const QModelIndex&) const
-{
-    return {};
-}
+QModelIndex TGridFilterProxy::parent(const QModelIndex&) const { return {}; }
 
-int TGridFilterProxy::rowCount(const QModelIndex& parent) const
-{
+int TGridFilterProxy::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || resetting_)
         return 0;
     return static_cast<int>(groupColumn_ < 0 ? records_.size() : rows_.size());
 }
 
-int TGridFilterProxy::columnCount(const QModelIndex& parent) const
-{
+int TGridFilterProxy::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-QVariant TGridFilterProxy::data(const QModelIndex& index, int role) const
-{
+QVariant TGridFilterProxy::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || resetting_)
         return {};
     const RowKind kind = rowKind(index.row());
@@ -701,22 +653,18 @@ QVariant TGridFilterProxy::data(const QModelIndex& index, int role) const
     }
     const int record = recordAt(index.row());
     switch (role) {
-    case Qt::DisplayRole:
-        return text(record, index.column());
+    case Qt::DisplayRole: return text(record, index.column());
     case Qt::EditRole:
-    case Qt::UserRole:
-        return value(record, index.column());
+    case Qt::UserRole: return value(record, index.column());
     case Qt::TextAlignmentRole:
         if (const TGridColumn* col = column(index.column()))
             return static_cast<int>(col->alignment());
         return {};
-    default:
-        return {};
+    default: return {};
     }
 }
 
-QVariant TGridFilterProxy::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant TGridFilterProxy::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal)
         return {};
     const TGridColumn* col = column(section);
@@ -729,7 +677,6 @@ QVariant TGridFilterProxy::headerData(int section, Qt::Orientation orientation, 
     return {};
 }
 
-Qt::ItemFlags TGridFilterProxy::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags TGridFilterProxy::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }

@@ -32,16 +32,16 @@ public:
     enum class RowKind { Record, GroupHeader, GroupFooter };
 
     struct Group {
-        QString text;       // the group column's text shared by the group
-        int first = 0;      // range in records()
+        QString text;  // the group column's text shared by the group
+        int first = 0; // range in records()
         int count = 0;
         bool expanded = true;
-        int headerRow = 0;  // the group's header row in the view
+        int headerRow = 0; // the group's header row in the view
     };
 
     explicit TGridFilterProxy(QObject* parent = nullptr);
 
-    void setSourceModel(QAbstractItemModel* model) override;  // a TClientTableModel
+    void setSourceModel(QAbstractItemModel* model) override; // a TClientTableModel
     TClientTableModel* tableModel() const;
     // The table while the model is attached, else null.
     TClientDataSet* dataSet() const;
@@ -58,11 +58,11 @@ public:
     QVariant value(int record, int column) const;
 
     // Rows.
-    int recordAt(int row) const;  // -1 for a group row or out of range
+    int recordAt(int row) const; // -1 for a group row or out of range
     RowKind rowKind(int row) const;
-    int groupAt(int row) const;   // the group of any row while grouped, else -1
-    int rowOf(int record) const;  // -1 when filtered out or inside a collapsed group
-    const std::vector<int>& records() const { return records_; }  // filtered, view order
+    int groupAt(int row) const;                                  // the group of any row while grouped, else -1
+    int rowOf(int record) const;                                 // -1 when filtered out or inside a collapsed group
+    const std::vector<int>& records() const { return records_; } // filtered, view order
 
     // Sorting; column -1 shows the table's order.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
@@ -132,7 +132,7 @@ private:
     std::vector<TGridColumn*> columns_;
     std::vector<int> fields_;
     std::vector<int> records_;
-    std::vector<int> rows_;      // grouped: record, or -1-2g (header) / -2-2g (footer)
+    std::vector<int> rows_; // grouped: record, or -1-2g (header) / -2-2g (footer)
     std::vector<int> rowOfRecord_;
     QHash<int, QSet<QString>> filters_;
     int sortColumn_ = -1;
@@ -141,7 +141,7 @@ private:
     bool groupFooters_ = true;
     std::vector<TGridSummary> groupSummaries_;
     std::vector<Group> groups_;
-    std::vector<double> groupValues_;  // groups × groupSummaries
-    QSet<QString> collapsed_;          // group texts, kept across reloads
+    std::vector<double> groupValues_; // groups × groupSummaries
+    QSet<QString> collapsed_;         // group texts, kept across reloads
     bool resetting_ = false;
 };

@@ -10,35 +10,30 @@
 
 #include <map>
 
-TGridFooter::TGridFooter(TGridView* view) : QWidget(view), view_(view)
-{
+TGridFooter::TGridFooter(TGridView* view) : QWidget(view), view_(view) {
     setObjectName(QStringLiteral("gridFooter"));
     setAutoFillBackground(false);
 }
 
-void TGridFooter::addSummary(const TGridSummary& summary)
-{
+void TGridFooter::addSummary(const TGridSummary& summary) {
     summaries_.push_back(summary);
     recompute();
 }
 
-void TGridFooter::clearSummaries()
-{
+void TGridFooter::clearSummaries() {
     summaries_.clear();
     texts_.clear();
     update();
 }
 
-void TGridFooter::recompute()
-{
+void TGridFooter::recompute() {
     texts_.clear();
     for (const TGridSummary& s : summaries_)
         texts_.push_back(view_->proxy()->summaryText(s));
     update();
 }
 
-QString TGridFooter::text(const QString& columnName) const
-{
+QString TGridFooter::text(const QString& columnName) const {
     QStringList lines;
     for (std::size_t i = 0; i < summaries_.size() && i < texts_.size(); ++i)
         if (summaries_[i].column.compare(columnName, Qt::CaseInsensitive) == 0)
@@ -46,8 +41,7 @@ QString TGridFooter::text(const QString& columnName) const
     return lines.join(QLatin1Char('\n'));
 }
 
-int TGridFooter::preferredHeight() const
-{
+int TGridFooter::preferredHeight() const {
     std::map<QString, int> perColumn;
     int lines = 1;
     for (const TGridSummary& s : summaries_)
@@ -55,8 +49,7 @@ int TGridFooter::preferredHeight() const
     return lines * fontMetrics().height() + 10;
 }
 
-void TGridFooter::paintEvent(QPaintEvent*)
-{
+void TGridFooter::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QColor base = view_->footerColor();
     QLinearGradient fill(0, 0, 0, height());

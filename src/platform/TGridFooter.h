@@ -33,5 +33,5 @@ protected:
 private:
     TGridView* view_;
     std::vector<TGridSummary> summaries_;
-    std::vector<QString> texts_;  // one per summary
+    std::vector<QString> texts_; // one per summary
 };

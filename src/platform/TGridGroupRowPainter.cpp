@@ -8,8 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-void TGridGroupRowPainter::paint(TGridView& v, const QRect& exposed)
-{
+void TGridGroupRowPainter::paint(TGridView& v, const QRect& exposed) {
     TGridFilterProxy* proxy = v.proxy();
     const int first = qMax(0, v.rowAt(exposed.top()));
     int last = v.rowAt(exposed.bottom());

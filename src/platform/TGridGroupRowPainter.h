@@ -6,7 +6,7 @@ class TGridView;
 // mark, "<column>: <value>" and the row count.
 class TGridGroupRowPainter {
 public:
-    static constexpr int kExpander = 22;  // width of a group row's expand mark; a click in it toggles
+    static constexpr int kExpander = 22; // width of a group row's expand mark; a click in it toggles
 
     static void paint(TGridView& v, const QRect& exposed);
 };

@@ -10,19 +10,15 @@
 
 namespace {
 
-constexpr int kButton = 16;  // filter button square
+constexpr int kButton = 16; // filter button square
 constexpr int kPad = 6;
 constexpr int kSortMark = 10;
 
-bool isDark(const QColor& c)
-{
-    return c.lightnessF() < 0.5;
-}
+bool isDark(const QColor& c) { return c.lightnessF() < 0.5; }
 
 } // namespace
 
-TGridHeader::TGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
-{
+TGridHeader::TGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setMouseTracking(true);
     setSectionsClickable(true);
     setSectionsMovable(true);
@@ -32,41 +28,33 @@ TGridHeader::TGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
     setMinimumSectionSize(0);
 }
 
-void TGridHeader::setFixedHeaderHeight(int height)
-{
+void TGridHeader::setFixedHeaderHeight(int height) {
     fixedHeight_ = qMax(0, height);
     updateGeometry();
 }
 
-void TGridHeader::setFilterButtons(bool on)
-{
+void TGridHeader::setFilterButtons(bool on) {
     filterButtons_ = on;
     viewport()->update();
 }
 
-void TGridHeader::setColors(const QColor& background, const QColor& text, const QColor& line)
-{
+void TGridHeader::setColors(const QColor& background, const QColor& text, const QColor& line) {
     background_ = background;
     text_ = text;
     line_ = line;
     viewport()->update();
 }
 
-QSize TGridHeader::sizeHint() const
-{
+QSize TGridHeader::sizeHint() const {
     QSize s = QHeaderView::sizeHint();
     if (fixedHeight_ > 0)
         s.setHeight(fixedHeight_);
     return s;
 }
 
-TGridFilterProxy* TGridHeader::proxy() const
-{
-    return qobject_cast<TGridFilterProxy*>(model());
-}
+TGridFilterProxy* TGridHeader::proxy() const { return qobject_cast<TGridFilterProxy*>(model()); }
 
-bool TGridHeader::hasFilterButton(int logicalIndex) const
-{
+bool TGridHeader::hasFilterButton(int logicalIndex) const {
     if (!filterButtons_)
         return false;
     const TGridFilterProxy* p = proxy();
@@ -74,14 +62,12 @@ bool TGridHeader::hasFilterButton(int logicalIndex) const
     return c && c->isFilterable();
 }
 
-QRect TGridHeader::buttonRect(const QRect& section) const
-{
+QRect TGridHeader::buttonRect(const QRect& section) const {
     const int size = qMin(kButton, section.height() - 4);
     return QRect(section.right() - kPad - size + 1, section.center().y() - size / 2, size, size);
 }
 
-QRect TGridHeader::filterButtonRect(int logicalIndex) const
-{
+QRect TGridHeader::filterButtonRect(int logicalIndex) const {
     if (!hasFilterButton(logicalIndex) || isSectionHidden(logicalIndex))
         return {};
     const QRect section(sectionViewportPosition(logicalIndex), 0, sectionSize(logicalIndex), height());
@@ -90,8 +76,7 @@ QRect TGridHeader::filterButtonRect(int logicalIndex) const
     return buttonRect(section);
 }
 
-QSize TGridHeader::sectionSizeFromContents(int logicalIndex) const
-{
+QSize TGridHeader::sectionSizeFromContents(int logicalIndex) const {
     QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
     if (hasFilterButton(logicalIndex))
         s.rwidth() += kButton + kPad;
@@ -99,8 +84,7 @@ QSize TGridHeader::sectionSizeFromContents(int logicalIndex) const
     return s;
 }
 
-void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
-{
+void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid())
         return;
     const QColor base = background_.isValid() ? background_ : palette().color(QPalette::Button);
@@ -219,8 +203,7 @@ void TGridHeader::paintSection(QPainter* painter, const QRect& rect, int logical
     painter->restore();
 }
 
-void TGridHeader::paintEvent(QPaintEvent* event)
-{
+void TGridHeader::paintEvent(QPaintEvent* event) {
     QHeaderView::paintEvent(event);
     // The band goes on past the last column, so the header reads as one bar.
     const int end = length() - offset();
@@ -239,16 +222,14 @@ void TGridHeader::paintEvent(QPaintEvent* event)
     painter.drawLine(rest.bottomLeft(), rest.bottomRight());
 }
 
-void TGridHeader::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
-{
+void TGridHeader::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     // Sections show the selection only when highlighted; otherwise a newly selected row (all
     // columns) would repaint the whole header on every move of the focused row.
     if (highlightSections())
         QHeaderView::selectionChanged(selected, deselected);
 }
 
-void TGridHeader::mousePressEvent(QMouseEvent* event)
-{
+void TGridHeader::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const int logical = logicalIndexAt(event->position().toPoint());
         if (logical >= 0 && filterButtonRect(logical).contains(event->position().toPoint())) {
@@ -260,8 +241,7 @@ void TGridHeader::mousePressEvent(QMouseEvent* event)
     QHeaderView::mousePressEvent(event);
 }
 
-void TGridHeader::mouseMoveEvent(QMouseEvent* event)
-{
+void TGridHeader::mouseMoveEvent(QMouseEvent* event) {
     const int logical = logicalIndexAt(event->position().toPoint());
     const bool onButton = logical >= 0 && filterButtonRect(logical).contains(event->position().toPoint());
     if (logical != hoverSection_ || onButton != hoverButton_) {
@@ -272,8 +252,7 @@ void TGridHeader::mouseMoveEvent(QMouseEvent* event)
     QHeaderView::mouseMoveEvent(event);
 }
 
-void TGridHeader::leaveEvent(QEvent* event)
-{
+void TGridHeader::leaveEvent(QEvent* event) {
     if (hoverSection_ != -1) {
         hoverSection_ = -1;
         hoverButton_ = false;

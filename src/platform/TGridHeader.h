@@ -14,7 +14,7 @@ class TGridHeader : public QHeaderView {
 public:
     explicit TGridHeader(QWidget* parent = nullptr);
 
-    void setFixedHeaderHeight(int height);  // 0: from the captions
+    void setFixedHeaderHeight(int height); // 0: from the captions
     int fixedHeaderHeight() const { return fixedHeight_; }
     void setFilterButtons(bool on);
     bool filterButtons() const { return filterButtons_; }
@@ -44,8 +44,8 @@ private:
 
     int fixedHeight_ = 0;
     bool filterButtons_ = true;
-    int hoverSection_ = -1;  // the section under the mouse
-    bool hoverButton_ = false;  // … and the mouse is on its filter button
+    int hoverSection_ = -1;    // the section under the mouse
+    bool hoverButton_ = false; // … and the mouse is on its filter button
     QColor background_;
     QColor text_;
     QColor line_;

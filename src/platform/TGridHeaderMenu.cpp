@@ -6,8 +6,7 @@
 
 #include <QMenu>
 
-QMenu* TGridHeaderMenu::create(TGridView& v, int columnIndex)
-{
+QMenu* TGridHeaderMenu::create(TGridView& v, int columnIndex) {
     auto* menu = new QMenu(&v);
     menu->setObjectName(QStringLiteral("gridHeaderMenu"));
     TGridColumn* c = v.columnAt(columnIndex);

@@ -9,13 +9,11 @@ struct TGridSummary {
     TGridSummary() = default;
     TGridSummary(Kind k, const QString& underColumn, const QString& summedField = QString(),
                  const QString& displayFormat = QString())
-        : kind(k), column(underColumn), field(summedField), format(displayFormat)
-    {
-    }
+        : kind(k), column(underColumn), field(summedField), format(displayFormat) {}
 
     Kind kind = Kind::Count;
-    QString column;  // name of the column it is shown under
-    QString field;   // field summed (Sum only); empty means the column's own field
-    QString format;  // FormatFloat format of the value; empty: the field's display format for a
-                     // sum, plain digits for a count
+    QString column; // name of the column it is shown under
+    QString field;  // field summed (Sum only); empty means the column's own field
+    QString format; // FormatFloat format of the value; empty: the field's display format for a
+                    // sum, plain digits for a count
 };

@@ -3,14 +3,14 @@
 #include "GridWidths.h"
 #include "TClientDataSet.h"
 #include "TClientTableModel.h"
+#include "TGridBestFit.h"
 #include "TGridCellDelegate.h"
 #include "TGridFilterPopup.h"
 #include "TGridFilterProxy.h"
 #include "TGridFooter.h"
 #include "TGridGroupRowPainter.h"
-#include "TGridHeaderMenu.h"
-#include "TGridBestFit.h"
 #include "TGridHeader.h"
+#include "TGridHeaderMenu.h"
 #include "TurkishText.h"
 
 #include <QApplication>
@@ -24,18 +24,16 @@
 
 namespace {
 
-QColor blend(const QColor& a, const QColor& b, double t)
-{
+QColor blend(const QColor& a, const QColor& b, double t) {
     return QColor::fromRgbF(a.redF() * t + b.redF() * (1 - t), a.greenF() * t + b.greenF() * (1 - t),
                             a.blueF() * t + b.blueF() * (1 - t));
 }
 
 } // namespace
 
-TGridView::TGridView(QWidget* parent) : QTableView(parent)
-{
+TGridView::TGridView(QWidget* parent) : QTableView(parent) {
     proxy_ = new TGridFilterProxy(this);
-    footer_ = new TGridFooter(this);  // before setModel: the model's signals already lay it out
+    footer_ = new TGridFooter(this); // before setModel: the model's signals already lay it out
     footer_->hide();
     header_ = new TGridHeader(this);
     setHorizontalHeader(header_);
@@ -79,16 +77,14 @@ TGridView::~TGridView() = default;
 
 // ---- data source ---------------------------------------------------------------------------------
 
-void TGridView::setDataSet(TClientDataSet* dataSet)
-{
+void TGridView::setDataSet(TClientDataSet* dataSet) {
     TClientTableModel* old = ownTable_;
     ownTable_ = dataSet ? new TClientTableModel(dataSet, this) : nullptr;
     setTableModel(ownTable_);
     delete old;
 }
 
-void TGridView::setTableModel(TClientTableModel* model)
-{
+void TGridView::setTableModel(TClientTableModel* model) {
     if (table_)
         disconnect(table_, nullptr, this, nullptr);
     if (connectedDataSet_)
@@ -108,42 +104,29 @@ void TGridView::setTableModel(TClientTableModel* model)
     proxy_->setSourceModel(model);
 }
 
-TClientDataSet* TGridView::dataSet() const
-{
-    return table_ ? table_->dataSet() : nullptr;
-}
+TClientDataSet* TGridView::dataSet() const { return table_ ? table_->dataSet() : nullptr; }
 
-TClientTableModel* TGridView::tableModel() const
-{
-    return table_;
-}
+TClientTableModel* TGridView::tableModel() const { return table_; }
 
-void TGridView::detach()
-{
+void TGridView::detach() {
     search_.clear();
     if (table_)
         table_->detach();
 }
 
-void TGridView::attach()
-{
+void TGridView::attach() {
     if (table_)
         table_->attach();
 }
 
-bool TGridView::isAttached() const
-{
-    return table_ && table_->isAttached();
-}
+bool TGridView::isAttached() const { return table_ && table_->isAttached(); }
 
-void TGridView::beginUpdate()
-{
+void TGridView::beginUpdate() {
     if (updating_++ == 0)
         setUpdatesEnabled(false);
 }
 
-void TGridView::endUpdate()
-{
+void TGridView::endUpdate() {
     if (updating_ == 0 || --updating_ > 0)
         return;
     setUpdatesEnabled(true);
@@ -155,8 +138,7 @@ void TGridView::endUpdate()
 
 // ---- columns -------------------------------------------------------------------------------------
 
-TGridColumn* TGridView::addColumn(const QString& name, const QString& fieldName, const QString& caption, int weight)
-{
+TGridColumn* TGridView::addColumn(const QString& name, const QString& fieldName, const QString& caption, int weight) {
     auto* column = new TGridColumn(name, fieldName, this);
     column->setCaption(caption);
     column->setWeight(weight);
@@ -167,8 +149,7 @@ TGridColumn* TGridView::addColumn(const QString& name, const QString& fieldName,
     return column;
 }
 
-void TGridView::clearColumns()
-{
+void TGridView::clearColumns() {
     const auto old = columns_;
     columns_.clear();
     defaultSortColumn_ = -1;
@@ -176,49 +157,42 @@ void TGridView::clearColumns()
     qDeleteAll(old);
 }
 
-void TGridView::resetColumns()
-{
+void TGridView::resetColumns() {
     proxy_->setColumns(columns_);
     if (defaultSortColumn_ >= 0)
         proxy_->sort(defaultSortColumn_, defaultSortOrder_);
     applyColumnLayout();
 }
 
-TGridColumn* TGridView::column(const QString& name) const
-{
+TGridColumn* TGridView::column(const QString& name) const {
     const int i = columnOf(name);
     return i >= 0 ? columns_[static_cast<std::size_t>(i)] : nullptr;
 }
 
-int TGridView::columnOf(const QString& name) const
-{
+int TGridView::columnOf(const QString& name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (columns_[i]->name().compare(name, Qt::CaseInsensitive) == 0)
             return static_cast<int>(i);
     return -1;
 }
 
-TGridColumn* TGridView::columnByField(const QString& fieldName) const
-{
+TGridColumn* TGridView::columnByField(const QString& fieldName) const {
     for (TGridColumn* c : columns_)
         if (c->isBound() && c->fieldName().compare(fieldName, Qt::CaseInsensitive) == 0)
             return c;
     return nullptr;
 }
 
-TGridColumn* TGridView::columnAt(int index) const
-{
+TGridColumn* TGridView::columnAt(int index) const {
     return index >= 0 && index < gridColumnCount() ? columns_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-int TGridView::indexOf(const TGridColumn* column) const
-{
+int TGridView::indexOf(const TGridColumn* column) const {
     const auto it = std::find(columns_.begin(), columns_.end(), column);
     return it == columns_.end() ? -1 : static_cast<int>(it - columns_.begin());
 }
 
-std::vector<TGridColumn*> TGridView::visibleColumns() const
-{
+std::vector<TGridColumn*> TGridView::visibleColumns() const {
     std::vector<TGridColumn*> out;
     for (int visual = 0; visual < header_->count(); ++visual) {
         const int logical = header_->logicalIndex(visual);
@@ -229,8 +203,7 @@ std::vector<TGridColumn*> TGridView::visibleColumns() const
     return out;
 }
 
-void TGridView::applyColumnLayout()
-{
+void TGridView::applyColumnLayout() {
     applyingLayout_ = true;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const int logical = static_cast<int>(i);
@@ -244,8 +217,7 @@ void TGridView::applyColumnLayout()
     footer_->update();
 }
 
-void TGridView::onColumnChanged(bool layout)
-{
+void TGridView::onColumnChanged(bool layout) {
     if (layout) {
         applyColumnLayout();
         header_->viewport()->update();
@@ -254,13 +226,9 @@ void TGridView::onColumnChanged(bool layout)
     viewport()->update();
 }
 
-void TGridView::onColumnFieldChanged()
-{
-    proxy_->invalidate();
-}
+void TGridView::onColumnFieldChanged() { proxy_->invalidate(); }
 
-void TGridView::onSectionResized(int logical, int, int newSize)
-{
+void TGridView::onSectionResized(int logical, int, int newSize) {
     footer_->update();
     if (applyingLayout_)
         return;
@@ -273,29 +241,18 @@ void TGridView::onSectionResized(int logical, int, int newSize)
 
 // ---- look ----------------------------------------------------------------------------------------
 
-void TGridView::setHeaderHeight(int height)
-{
+void TGridView::setHeaderHeight(int height) {
     header_->setFixedHeaderHeight(height);
     updateGeometries();
 }
 
-int TGridView::headerHeight() const
-{
-    return header_->height();
-}
+int TGridView::headerHeight() const { return header_->height(); }
 
-void TGridView::setRowHeight(int height)
-{
-    verticalHeader()->setDefaultSectionSize(qMax(8, height));
-}
+void TGridView::setRowHeight(int height) { verticalHeader()->setDefaultSectionSize(qMax(8, height)); }
 
-int TGridView::rowHeight() const
-{
-    return verticalHeader()->defaultSectionSize();
-}
+int TGridView::rowHeight() const { return verticalHeader()->defaultSectionSize(); }
 
-void TGridView::setIndicatorWidth(int width)
-{
+void TGridView::setIndicatorWidth(int width) {
     if (width <= 0) {
         verticalHeader()->hide();
         return;
@@ -305,122 +262,96 @@ void TGridView::setIndicatorWidth(int width)
     verticalHeader()->show();
 }
 
-void TGridView::setSelectionBold(bool bold)
-{
+void TGridView::setSelectionBold(bool bold) {
     selectionBold_ = bold;
     viewport()->update();
 }
 
-void TGridView::setRowColors(const QColor& even, const QColor& odd)
-{
+void TGridView::setRowColors(const QColor& even, const QColor& odd) {
     evenRowColor_ = even;
     oddRowColor_ = odd;
     viewport()->update();
 }
 
-void TGridView::setHeaderColors(const QColor& background, const QColor& text)
-{
+void TGridView::setHeaderColors(const QColor& background, const QColor& text) {
     headerColor_ = background;
     headerTextColor_ = text;
     header_->setColors(headerColor_, headerTextColor_, QColor());
 }
 
-void TGridView::setHeaderColor(const QColor& c)
-{
-    setHeaderColors(c, headerTextColor_);
-}
+void TGridView::setHeaderColor(const QColor& c) { setHeaderColors(c, headerTextColor_); }
 
-void TGridView::setHeaderTextColor(const QColor& c)
-{
-    setHeaderColors(headerColor_, c);
-}
+void TGridView::setHeaderTextColor(const QColor& c) { setHeaderColors(headerColor_, c); }
 
-QColor TGridView::gridLineColor() const
-{
-    return gridLineColor_.isValid() ? gridLineColor_ : QColor(0xd2, 0xe1, 0xf2);
-}
+QColor TGridView::gridLineColor() const { return gridLineColor_.isValid() ? gridLineColor_ : QColor(0xd2, 0xe1, 0xf2); }
 
-void TGridView::setGridLineColor(const QColor& c)
-{
+void TGridView::setGridLineColor(const QColor& c) {
     gridLineColor_ = c;
     viewport()->update();
 }
 
-QColor TGridView::evenRowColor() const
-{
+QColor TGridView::evenRowColor() const {
     return evenRowColor_.isValid() ? evenRowColor_ : palette().color(QPalette::Base);
 }
 
-void TGridView::setEvenRowColor(const QColor& c)
-{
+void TGridView::setEvenRowColor(const QColor& c) {
     evenRowColor_ = c;
     viewport()->update();
 }
 
-QColor TGridView::oddRowColor() const
-{
+QColor TGridView::oddRowColor() const {
     return oddRowColor_.isValid() ? oddRowColor_ : palette().color(QPalette::AlternateBase);
 }
 
-void TGridView::setOddRowColor(const QColor& c)
-{
+void TGridView::setOddRowColor(const QColor& c) {
     oddRowColor_ = c;
     viewport()->update();
 }
 
-QColor TGridView::selectionColor() const
-{
+QColor TGridView::selectionColor() const {
     if (selectionColor_.isValid())
         return selectionColor_;
     return blend(palette().color(QPalette::Highlight), palette().color(QPalette::Base), 0.24);
 }
 
-void TGridView::setSelectionColor(const QColor& c)
-{
+void TGridView::setSelectionColor(const QColor& c) {
     selectionColor_ = c;
     viewport()->update();
 }
 
-QColor TGridView::selectionTextColor() const
-{
+QColor TGridView::selectionTextColor() const {
     return selectionTextColor_.isValid() ? selectionTextColor_ : palette().color(QPalette::Text);
 }
 
-void TGridView::setSelectionTextColor(const QColor& c)
-{
+void TGridView::setSelectionTextColor(const QColor& c) {
     selectionTextColor_ = c;
     viewport()->update();
 }
 
-QColor TGridView::footerColor() const
-{
+QColor TGridView::footerColor() const {
     if (footerColor_.isValid())
         return footerColor_;
     return blend(palette().color(QPalette::Window), palette().color(QPalette::Base), 0.7);
 }
 
-void TGridView::setFooterColor(const QColor& c)
-{
+void TGridView::setFooterColor(const QColor& c) {
     footerColor_ = c;
     footer_->update();
     viewport()->update();
 }
 
-QColor TGridView::groupRowColor() const
-{
+QColor TGridView::groupRowColor() const {
     if (groupRowColor_.isValid())
         return groupRowColor_;
     return blend(palette().color(QPalette::Highlight), palette().color(QPalette::Base), 0.10);
 }
 
-void TGridView::setGroupRowColor(const QColor& c)
-{
+void TGridView::setGroupRowColor(const QColor& c) {
     groupRowColor_ = c;
     viewport()->update();
 }
 
-QColor TGridView::rowBackground(int viewRow, bool selected) const
-{
+QColor TGridView::rowBackground(int viewRow, bool selected) const {
     if (selected)
         return selectionColor();
     return viewRow % 2 == 0 ? evenRowColor() : oddRowColor();
@@ -428,58 +359,38 @@ QColor TGridView::rowBackground(int viewRow, bool selected) const
 
 // ---- behaviour -----------------------------------------------------------------------------------
 
-void TGridView::setFilterButtons(bool on)
-{
-    header_->setFilterButtons(on);
-}
+void TGridView::setFilterButtons(bool on) { header_->setFilterButtons(on); }
 
-bool TGridView::filterButtons() const
-{
-    return header_->filterButtons();
-}
+bool TGridView::filterButtons() const { return header_->filterButtons(); }
 
-void TGridView::setSortingAllowed(bool on)
-{
-    sortingAllowed_ = on;
-}
+void TGridView::setSortingAllowed(bool on) { sortingAllowed_ = on; }
 
-void TGridView::setDefaultSort(const QString& columnName, Qt::SortOrder order)
-{
+void TGridView::setDefaultSort(const QString& columnName, Qt::SortOrder order) {
     defaultSortColumn_ = columnOf(columnName);
     defaultSortOrder_ = order;
     proxy_->sort(defaultSortColumn_, order);
 }
 
-void TGridView::sortBy(const QString& columnName, Qt::SortOrder order)
-{
+void TGridView::sortBy(const QString& columnName, Qt::SortOrder order) {
     proxy_->sort(columnOf(columnName), order);
     header_->viewport()->update();
 }
 
-void TGridView::clearSort()
-{
+void TGridView::clearSort() {
     proxy_->sort(defaultSortColumn_, defaultSortOrder_);
     header_->viewport()->update();
 }
 
-void TGridView::removeSort()
-{
+void TGridView::removeSort() {
     proxy_->sort(-1);
     header_->viewport()->update();
 }
 
-TGridColumn* TGridView::sortedColumn() const
-{
-    return columnAt(proxy_->sortColumn());
-}
+TGridColumn* TGridView::sortedColumn() const { return columnAt(proxy_->sortColumn()); }
 
-Qt::SortOrder TGridView::sortOrder() const
-{
-    return proxy_->sortOrder();
-}
+Qt::SortOrder TGridView::sortOrder() const { return proxy_->sortOrder(); }
 
-void TGridView::onHeaderClicked(int logical)
-{
+void TGridView::onHeaderClicked(int logical) {
     const TGridColumn* c = columnAt(logical);
     if (!sortingAllowed_ || !c || !c->isSortable())
         return;
@@ -496,8 +407,7 @@ void TGridView::onHeaderClicked(int logical)
 
 // ---- filters -------------------------------------------------------------------------------------
 
-void TGridView::setColumnFilter(const QString& columnName, const QStringList& texts)
-{
+void TGridView::setColumnFilter(const QString& columnName, const QStringList& texts) {
     const int c = columnOf(columnName);
     if (c < 0)
         return;
@@ -506,13 +416,9 @@ void TGridView::setColumnFilter(const QString& columnName, const QStringList& te
     emit filterChanged();
 }
 
-QStringList TGridView::columnFilter(const QString& columnName) const
-{
-    return proxy_->filter(columnOf(columnName));
-}
+QStringList TGridView::columnFilter(const QString& columnName) const { return proxy_->filter(columnOf(columnName)); }
 
-void TGridView::clearFilter()
-{
+void TGridView::clearFilter() {
     if (!proxy_->hasFilter())
         return;
     proxy_->clearFilters();
@@ -520,13 +426,9 @@ void TGridView::clearFilter()
     emit filterChanged();
 }
 
-bool TGridView::isFiltered() const
-{
-    return proxy_->hasFilter();
-}
+bool TGridView::isFiltered() const { return proxy_->hasFilter(); }
 
-TGridFilterPopup* TGridView::showFilterPopup(const QString& columnName)
-{
+TGridFilterPopup* TGridView::showFilterPopup(const QString& columnName) {
     const int logical = columnOf(columnName);
     const TGridColumn* c = columnAt(logical);
     if (!c)
@@ -541,39 +443,29 @@ TGridFilterPopup* TGridView::showFilterPopup(const QString& columnName)
     return popup;
 }
 
-void TGridView::onFilterButton(int logical)
-{
+void TGridView::onFilterButton(int logical) {
     if (const TGridColumn* c = columnAt(logical))
         showFilterPopup(c->name());
 }
 
 // ---- footer --------------------------------------------------------------------------------------
 
-void TGridView::setFooterVisible(bool on)
-{
+void TGridView::setFooterVisible(bool on) {
     footerVisible_ = on;
     footer_->setVisible(on);
     updateGeometries();
 }
 
-void TGridView::addFooterSummary(const TGridSummary& summary)
-{
+void TGridView::addFooterSummary(const TGridSummary& summary) {
     footer_->addSummary(summary);
     updateGeometries();
 }
 
-void TGridView::clearFooterSummaries()
-{
-    footer_->clearSummaries();
-}
+void TGridView::clearFooterSummaries() { footer_->clearSummaries(); }
 
-QString TGridView::footerText(const QString& columnName) const
-{
-    return footer_->text(columnName);
-}
+QString TGridView::footerText(const QString& columnName) const { return footer_->text(columnName); }
 
-void TGridView::refreshFooter()
-{
+void TGridView::refreshFooter() {
     if (isUpdating()) {
         footerPending_ = true;
         return;
@@ -584,8 +476,7 @@ void TGridView::refreshFooter()
         viewport()->update();
 }
 
-void TGridView::layoutFooter()
-{
+void TGridView::layoutFooter() {
     if (!footerVisible_) {
         footer_->hide();
         return;
@@ -597,8 +488,7 @@ void TGridView::layoutFooter()
     footer_->raise();
 }
 
-void TGridView::updateGeometries()
-{
+void TGridView::updateGeometries() {
     if (inGeometry_)
         return;
     inGeometry_ = true;
@@ -616,46 +506,30 @@ void TGridView::updateGeometries()
 
 // ---- grouping ------------------------------------------------------------------------------------
 
-void TGridView::setGroupColumn(const QString& columnName)
-{
+void TGridView::setGroupColumn(const QString& columnName) {
     proxy_->setGroupColumn(columnName.isEmpty() ? -1 : columnOf(columnName));
 }
 
-QString TGridView::groupColumnName() const
-{
+QString TGridView::groupColumnName() const {
     const TGridColumn* c = columnAt(proxy_->groupColumn());
     return c ? c->name() : QString();
 }
 
-void TGridView::setGroupFootersVisible(bool on)
-{
-    proxy_->setGroupFooters(on);
-}
+void TGridView::setGroupFootersVisible(bool on) { proxy_->setGroupFooters(on); }
 
-void TGridView::addGroupSummary(const TGridSummary& summary)
-{
+void TGridView::addGroupSummary(const TGridSummary& summary) {
     auto summaries = proxy_->groupSummaries();
     summaries.push_back(summary);
     proxy_->setGroupSummaries(summaries);
 }
 
-void TGridView::expandAll()
-{
-    proxy_->setAllGroupsExpanded(true);
-}
+void TGridView::expandAll() { proxy_->setAllGroupsExpanded(true); }
 
-void TGridView::collapseAll()
-{
-    proxy_->setAllGroupsExpanded(false);
-}
+void TGridView::collapseAll() { proxy_->setAllGroupsExpanded(false); }
 
-int TGridView::groupCount() const
-{
-    return static_cast<int>(proxy_->groups().size());
-}
+int TGridView::groupCount() const { return static_cast<int>(proxy_->groups().size()); }
 
-void TGridView::toggleGroup(int row)
-{
+void TGridView::toggleGroup(int row) {
     const int g = proxy_->groupAt(row);
     if (g < 0)
         return;
@@ -664,8 +538,7 @@ void TGridView::toggleGroup(int row)
 
 // ---- widths --------------------------------------------------------------------------------------
 
-void TGridView::applyWeightedWidths(int gridWidth)
-{
+void TGridView::applyWeightedWidths(int gridWidth) {
     std::vector<GridWidths::Column> input;
     input.reserve(columns_.size());
     for (const TGridColumn* c : columns_)
@@ -677,13 +550,11 @@ void TGridView::applyWeightedWidths(int gridWidth)
     endUpdate();
 }
 
-int TGridView::bestFitWidth(const TGridColumn* column, int sampleRows) const
-{
+int TGridView::bestFitWidth(const TGridColumn* column, int sampleRows) const {
     return TGridBestFit::width(*this, column, sampleRows);
 }
 
-void TGridView::bestFit(TGridColumn* column, int sampleRows)
-{
+void TGridView::bestFit(TGridColumn* column, int sampleRows) {
     beginUpdate();
     if (column) {
         column->setWidth(bestFitWidth(column, sampleRows));
@@ -695,15 +566,13 @@ void TGridView::bestFit(TGridColumn* column, int sampleRows)
     endUpdate();
 }
 
-void TGridView::setColumnAutoWidth(bool on)
-{
+void TGridView::setColumnAutoWidth(bool on) {
     autoWidth_ = on;
     if (on)
         fitAutoWidth();
 }
 
-void TGridView::fitAutoWidth()
-{
+void TGridView::fitAutoWidth() {
     const int room = viewport()->width();
     int total = 0;
     for (const TGridColumn* c : columns_)
@@ -731,8 +600,7 @@ void TGridView::fitAutoWidth()
     applyColumnLayout();
 }
 
-void TGridView::resizeEvent(QResizeEvent* event)
-{
+void TGridView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     if (autoWidth_)
         fitAutoWidth();
@@ -742,29 +610,18 @@ void TGridView::resizeEvent(QResizeEvent* event)
 
 // ---- rows and focus ------------------------------------------------------------------------------
 
-int TGridView::recordIndex(int viewRow) const
-{
-    return proxy_->recordAt(viewRow);
-}
+int TGridView::recordIndex(int viewRow) const { return proxy_->recordAt(viewRow); }
 
-int TGridView::viewRowOf(int record) const
-{
-    return proxy_->rowOf(record);
-}
+int TGridView::viewRowOf(int record) const { return proxy_->rowOf(record); }
 
-int TGridView::focusedRow() const
-{
+int TGridView::focusedRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() : -1;
 }
 
-int TGridView::focusedRecord() const
-{
-    return recordIndex(focusedRow());
-}
+int TGridView::focusedRecord() const { return recordIndex(focusedRow()); }
 
-bool TGridView::setFocusedRecord(int record)
-{
+bool TGridView::setFocusedRecord(int record) {
     const int row = proxy_->rowOf(record);
     if (row < 0)
         return false;
@@ -773,32 +630,23 @@ bool TGridView::setFocusedRecord(int record)
     return true;
 }
 
-TGridColumn* TGridView::focusedColumn() const
-{
+TGridColumn* TGridView::focusedColumn() const {
     const QModelIndex current = currentIndex();
     return current.isValid() ? columnAt(current.column()) : nullptr;
 }
 
-void TGridView::setFocusedColumn(TGridColumn* column)
-{
+void TGridView::setFocusedColumn(TGridColumn* column) {
     const int c = indexOf(column);
     const int row = focusedRow();
     if (c >= 0 && row >= 0)
         setFocusedRow(row, c);
 }
 
-std::vector<int> TGridView::visibleRecords() const
-{
-    return proxy_->records();
-}
+std::vector<int> TGridView::visibleRecords() const { return proxy_->records(); }
 
-int TGridView::visibleRecordCount() const
-{
-    return static_cast<int>(proxy_->records().size());
-}
+int TGridView::visibleRecordCount() const { return static_cast<int>(proxy_->records().size()); }
 
-void TGridView::setFocusedRow(int row, int column)
-{
+void TGridView::setFocusedRow(int row, int column) {
     if (column < 0 || column >= gridColumnCount() || header_->isSectionHidden(column)) {
         column = -1;
         for (int visual = 0; visual < header_->count() && column < 0; ++visual) {
@@ -813,8 +661,7 @@ void TGridView::setFocusedRow(int row, int column)
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
+void TGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (!searching_ && (current.row() != previous.row() || current.column() != previous.column()))
         search_.clear();
@@ -823,8 +670,8 @@ void TGridView::currentChanged(const QModelIndex& current, const QModelIndex& pr
         return;
     lastFocusedRecord_ = record;
     TClientDataSet* ds = proxy_->dataSet();
-    if (syncCurrent_ && !syncing_ && record >= 0 && ds && !ds->ControlsDisabled()
-        && ds->DataSetState() == TClientDataSet::State::Browse && ds->RecNo() != record) {
+    if (syncCurrent_ && !syncing_ && record >= 0 && ds && !ds->ControlsDisabled() &&
+        ds->DataSetState() == TClientDataSet::State::Browse && ds->RecNo() != record) {
         syncing_ = true;
         ds->SetRecNo(record);
         syncing_ = false;
@@ -832,8 +679,7 @@ void TGridView::currentChanged(const QModelIndex& current, const QModelIndex& pr
     emit focusedRecordChanged(record);
 }
 
-void TGridView::onDataSetCurrentChanged(int record)
-{
+void TGridView::onDataSetCurrentChanged(int record) {
     if (syncing_ || !syncCurrent_ || !isAttached() || record == focusedRecord())
         return;
     const int row = proxy_->rowOf(record);
@@ -845,21 +691,16 @@ void TGridView::onDataSetCurrentChanged(int record)
     syncing_ = false;
 }
 
-void TGridView::onSourceAboutToReset()
-{
-    dataResetPending_ = true;
-}
+void TGridView::onSourceAboutToReset() { dataResetPending_ = true; }
 
-void TGridView::onProxyAboutToReset()
-{
+void TGridView::onProxyAboutToReset() {
     rememberedRecord_ = focusedRecord();
     rememberedColumn_ = currentIndex().isValid() ? currentIndex().column() : -1;
     const TClientDataSet* ds = proxy_->dataSet();
     rememberedCount_ = ds ? ds->RecordCount() : -1;
 }
 
-void TGridView::onProxyRebuilt()
-{
+void TGridView::onProxyRebuilt() {
     applyColumnLayout();
     search_.clear();
     const TClientDataSet* ds = proxy_->dataSet();
@@ -868,7 +709,7 @@ void TGridView::onProxyRebuilt()
     // keeps the focused record where it still shows.
     const bool sameContent = !dataResetPending_ || (count == rememberedCount_ && count >= 0);
     if (dataResetPending_)
-        lastFocusedRecord_ = -2;  // report the focus after a load even when the index is the same
+        lastFocusedRecord_ = -2; // report the focus after a load even when the index is the same
     dataResetPending_ = false;
     syncing_ = true;
     if (proxy_->rowCount() > 0) {
@@ -889,16 +730,14 @@ void TGridView::onProxyRebuilt()
 
 // ---- input ---------------------------------------------------------------------------------------
 
-void TGridView::toggleCheck(int row, int column)
-{
+void TGridView::toggleCheck(int row, int column) {
     const TGridColumn* c = columnAt(column);
     const int record = recordIndex(row);
     if (c && record >= 0 && c->kind() == TGridColumn::Kind::CheckBox && c->toggle())
         c->toggle()(record);
 }
 
-bool TGridView::incrementalFind(const QString& text, int fromRow)
-{
+bool TGridView::incrementalFind(const QString& text, int fromRow) {
     const int column = currentIndex().isValid() ? currentIndex().column() : -1;
     const int rows = proxy_->rowCount();
     if (column < 0 || rows == 0)
@@ -921,8 +760,7 @@ bool TGridView::incrementalFind(const QString& text, int fromRow)
     return false;
 }
 
-void TGridView::keyPressEvent(QKeyEvent* event)
-{
+void TGridView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int row = focusedRow();
     const QModelIndex current = currentIndex();
@@ -943,11 +781,8 @@ void TGridView::keyPressEvent(QKeyEvent* event)
             return;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space:
-            toggleGroup(row);
-            return;
-        default:
-            break;
+        case Qt::Key_Space: toggleGroup(row); return;
+        default: break;
         }
     }
 
@@ -973,8 +808,8 @@ void TGridView::keyPressEvent(QKeyEvent* event)
         const QString text = event->text();
         if (!mods && !text.isEmpty() && text.at(0).isPrint()) {
             const TGridColumn* c = focusedColumn();
-            if (c && c->incrementalSearch() && (c->kind() == TGridColumn::Kind::Text || c->kind() == TGridColumn::Kind::Icon
-                                                || c->valueProvider())) {
+            if (c && c->incrementalSearch() &&
+                (c->kind() == TGridColumn::Kind::Text || c->kind() == TGridColumn::Kind::Icon || c->valueProvider())) {
                 const QString candidate = search_ + text;
                 if (incrementalFind(candidate, row))
                     search_ = candidate;
@@ -987,20 +822,20 @@ void TGridView::keyPressEvent(QKeyEvent* event)
     QTableView::keyPressEvent(event);
 }
 
-void TGridView::mousePressEvent(QMouseEvent* event)
-{
+void TGridView::mousePressEvent(QMouseEvent* event) {
     search_.clear();
     const QPoint pos = event->position().toPoint();
     const QModelIndex index = indexAt(pos);
     if (index.isValid() && event->button() == Qt::LeftButton) {
-        if (proxy_->rowKind(index.row()) == TGridFilterProxy::RowKind::GroupHeader && pos.x() < TGridGroupRowPainter::kExpander + 6) {
+        if (proxy_->rowKind(index.row()) == TGridFilterProxy::RowKind::GroupHeader &&
+            pos.x() < TGridGroupRowPainter::kExpander + 6) {
             setFocusedRow(index.row(), index.column());
             toggleGroup(index.row());
             return;
         }
         const TGridColumn* c = columnAt(index.column());
-        if (c && c->kind() == TGridColumn::Kind::Button && recordIndex(index.row()) >= 0
-            && TGridCellDelegate::buttonRect(visualRect(index)).contains(pos)) {
+        if (c && c->kind() == TGridColumn::Kind::Button && recordIndex(index.row()) >= 0 &&
+            TGridCellDelegate::buttonRect(visualRect(index)).contains(pos)) {
             pressedRow_ = index.row();
             pressedColumn_ = index.column();
             delegate_->setPressed(pressedRow_, pressedColumn_);
@@ -1010,15 +845,15 @@ void TGridView::mousePressEvent(QMouseEvent* event)
     QTableView::mousePressEvent(event);
 }
 
-void TGridView::mouseReleaseEvent(QMouseEvent* event)
-{
+void TGridView::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
     if (pressedRow_ < 0)
         return;
     const QModelIndex pressed = proxy_->index(pressedRow_, pressedColumn_);
     const int record = recordIndex(pressedRow_);
     TGridColumn* c = columnAt(pressedColumn_);
-    const bool inside = pressed.isValid() && TGridCellDelegate::buttonRect(visualRect(pressed)).contains(event->position().toPoint());
+    const bool inside =
+        pressed.isValid() && TGridCellDelegate::buttonRect(visualRect(pressed)).contains(event->position().toPoint());
     pressedRow_ = pressedColumn_ = -1;
     delegate_->setPressed(-1, -1);
     if (pressed.isValid())
@@ -1027,8 +862,7 @@ void TGridView::mouseReleaseEvent(QMouseEvent* event)
         emit buttonClicked(record, c);
 }
 
-void TGridView::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void TGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid() || event->button() != Qt::LeftButton)
@@ -1050,18 +884,16 @@ void TGridView::mouseDoubleClickEvent(QMouseEvent* event)
     emit recordDoubleClicked(record);
 }
 
-void TGridView::scrollContentsBy(int dx, int dy)
-{
+void TGridView::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     if (dx)
         footer_->update();
 }
 
-void TGridView::changeEvent(QEvent* event)
-{
+void TGridView::changeEvent(QEvent* event) {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
-        || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange) {
         footer_->setFont(font());
         footer_->update();
         updateGeometries();
@@ -1070,8 +902,7 @@ void TGridView::changeEvent(QEvent* event)
 
 // ---- painting ------------------------------------------------------------------------------------
 
-void TGridView::paintEvent(QPaintEvent* event)
-{
+void TGridView::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
     if (proxy_->groupColumn() >= 0)
         TGridGroupRowPainter::paint(*this, event->rect());
@@ -1083,11 +914,9 @@ void TGridView::paintEvent(QPaintEvent* event)
         QRect area = viewport()->rect();
         if (footerVisible_)
             area.setBottom(area.bottom() - footer_->height());
-        p.drawText(area.adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Gösterilecek kayıt yok"));
+        p.drawText(area.adjusted(0, 12, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Gösterilecek kayıt yok"));
     }
 }
 
-QMenu* TGridView::createHeaderMenu(int columnIndex)
-{
-    return TGridHeaderMenu::create(*this, columnIndex);
-}
+QMenu* TGridView::createHeaderMenu(int columnIndex) { return TGridHeaderMenu::create(*this, columnIndex); }

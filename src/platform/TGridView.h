@@ -88,10 +88,10 @@ public:
     // Look.
     void setHeaderHeight(int height);
     int headerHeight() const;
-    void setRowHeight(int height);  // every row has this height
+    void setRowHeight(int height); // every row has this height
     int rowHeight() const;
     using QTableView::rowHeight;
-    void setIndicatorWidth(int width);  // the row indicator strip; 0 hides it
+    void setIndicatorWidth(int width); // the row indicator strip; 0 hides it
     void setSelectionBold(bool bold);
     bool selectionBold() const { return selectionBold_; }
     void setRowColors(const QColor& even, const QColor& odd);
@@ -122,7 +122,7 @@ public:
     bool filterButtons() const;
     void setColumnChooser(bool on) { columnChooser_ = on; }
     bool columnChooser() const { return columnChooser_; }
-    void setSortingAllowed(bool on);  // false: header clicks never reorder the rows
+    void setSortingAllowed(bool on); // false: header clicks never reorder the rows
     bool sortingAllowed() const { return sortingAllowed_; }
     void setIncrementalSearchEnabled(bool on) { incrementalSearch_ = on; }
     bool incrementalSearchEnabled() const { return incrementalSearch_; }
@@ -153,29 +153,29 @@ public:
     TGridFooter* footer() const { return footer_; }
 
     // Grouping.
-    void setGroupColumn(const QString& columnName);  // empty: no grouping
+    void setGroupColumn(const QString& columnName); // empty: no grouping
     QString groupColumnName() const;
     void setGroupFootersVisible(bool on);
     void addGroupSummary(const TGridSummary& summary);
-    void setGroupingAllowed(bool on) { groupingAllowed_ = on; }  // offered in the header menu
+    void setGroupingAllowed(bool on) { groupingAllowed_ = on; } // offered in the header menu
     bool groupingAllowed() const { return groupingAllowed_; }
     void expandAll();
     void collapseAll();
     int groupCount() const;
 
     // Widths.
-    void applyWeightedWidths(int gridWidth);  // the weighted width rule
+    void applyWeightedWidths(int gridWidth); // the weighted width rule
     void applyWeightedWidths() { applyWeightedWidths(width()); }
     // Fits visible columns (or one) to header and contents, measuring at most sampleRows rows.
     void bestFit(TGridColumn* column = nullptr, int sampleRows = 1000);
     int bestFitWidth(const TGridColumn* column, int sampleRows = 1000) const;
-    void setColumnAutoWidth(bool on);  // columns share the grid's width (no weights)
+    void setColumnAutoWidth(bool on); // columns share the grid's width (no weights)
 
     // Rows.
     int recordIndex(int viewRow) const;
     int viewRowOf(int record) const;
     int focusedRow() const;
-    int focusedRecord() const;  // -1 on a group row or when nothing is focused
+    int focusedRecord() const; // -1 on a group row or when nothing is focused
     bool setFocusedRecord(int record);
     TGridColumn* focusedColumn() const;
     void setFocusedColumn(TGridColumn* column);

@@ -22,7 +22,7 @@ public:
     QString Item(int i) const;
     QVariant Nesne(int i) const { return nesneler_.value(i); }
     int ItemIndex() const;
-    void SetItemIndex(int i);  // -1 clears the choice
+    void SetItemIndex(int i); // -1 clears the choice
     QRadioButton* Dugme(int i) const { return dugmeler_.value(i); }
 
 signals:

@@ -43,8 +43,8 @@ public:
 
     // Rows.
     void Reserve(int rows);
-    int AppendRow();  // a row of nulls; returns its index
-    int AppendRecord(const QVariantList& values);  // one value per field, converted to the field's type
+    int AppendRow();                              // a row of nulls; returns its index
+    int AppendRecord(const QVariantList& values); // one value per field, converted to the field's type
     // Copy a row of a table with the same fields (only the fields flagged in `only`, when given).
     void CopyRow(int row, const TTableData& source, int sourceRow, const std::vector<bool>* only = nullptr);
     int AppendRowFrom(const TTableData& source, int sourceRow);

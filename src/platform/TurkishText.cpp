@@ -3,8 +3,7 @@
 namespace TurkishText {
 namespace {
 
-QChar foldChar(QChar c) noexcept
-{
+QChar foldChar(QChar c) noexcept {
     const char16_t u = c.unicode();
     if (u == u'I')
         return QChar(u'\u0131');
@@ -16,29 +15,27 @@ QChar foldChar(QChar c) noexcept
 }
 
 // Position of a lower-case letter in the Turkish alphabet (with q, w, x), or -1.
-int letterIndex(char32_t cp) noexcept
-{
+int letterIndex(char32_t cp) noexcept {
     if (cp >= U'a' && cp <= U'z') {
-        static constexpr signed char kAscii[26] = {
-            0, 1, 2, 4, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 24, 25, 27, 28, 29, 30, 31};
+        static constexpr signed char kAscii[26] = {0,  1,  2,  4,  5,  6,  7,  9,  11, 12, 13, 14, 15,
+                                                   16, 17, 19, 20, 21, 22, 24, 25, 27, 28, 29, 30, 31};
         return kAscii[cp - U'a'];
     }
     switch (cp) {
-    case U'\u00e7': return 3;   // ç
-    case U'\u011f': return 8;   // ğ
-    case U'\u0131': return 10;  // ı
-    case U'\u00f6': return 18;  // ö
-    case U'\u015f': return 23;  // ş
-    case U'\u00fc': return 26;  // ü
-    case U'\u00e2': return 0;   // â
-    case U'\u00ee': return 11;  // î
-    case U'\u00fb': return 25;  // û
+    case U'\u00e7': return 3;  // ç
+    case U'\u011f': return 8;  // ğ
+    case U'\u0131': return 10; // ı
+    case U'\u00f6': return 18; // ö
+    case U'\u015f': return 23; // ş
+    case U'\u00fc': return 26; // ü
+    case U'\u00e2': return 0;  // â
+    case U'\u00ee': return 11; // î
+    case U'\u00fb': return 25; // û
     default: return -1;
     }
 }
 
-char32_t lowerTurkish(char32_t cp) noexcept
-{
+char32_t lowerTurkish(char32_t cp) noexcept {
     if (cp == U'I')
         return U'\u0131';
     if (cp == U'\u0130')
@@ -49,8 +46,7 @@ char32_t lowerTurkish(char32_t cp) noexcept
 }
 
 // 0 is kept for "end of text" so that a text sorts before its extensions.
-std::uint32_t weight(char32_t cp) noexcept
-{
+std::uint32_t weight(char32_t cp) noexcept {
     const char32_t lower = lowerTurkish(cp);
     const int letter = letterIndex(lower);
     if (letter >= 0)
@@ -61,8 +57,7 @@ std::uint32_t weight(char32_t cp) noexcept
 }
 
 // Decodes one code point and advances i; a malformed byte stands for itself.
-char32_t next(std::string_view s, std::size_t& i) noexcept
-{
+char32_t next(std::string_view s, std::size_t& i) noexcept {
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
         ++i;
@@ -88,8 +83,7 @@ char32_t next(std::string_view s, std::size_t& i) noexcept
 
 } // namespace
 
-QString fold(QStringView text)
-{
+QString fold(QStringView text) {
     QString out(text.size(), Qt::Uninitialized);
     QChar* d = out.data();
     for (qsizetype i = 0; i < text.size(); ++i)
@@ -97,8 +91,7 @@ QString fold(QStringView text)
     return out;
 }
 
-bool startsWithFolded(QStringView text, QStringView foldedPrefix)
-{
+bool startsWithFolded(QStringView text, QStringView foldedPrefix) {
     if (foldedPrefix.size() > text.size())
         return false;
     for (qsizetype i = 0; i < foldedPrefix.size(); ++i)
@@ -107,8 +100,7 @@ bool startsWithFolded(QStringView text, QStringView foldedPrefix)
     return true;
 }
 
-int compare(std::string_view a, std::string_view b) noexcept
-{
+int compare(std::string_view a, std::string_view b) noexcept {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
@@ -131,8 +123,7 @@ int compare(std::string_view a, std::string_view b) noexcept
     return 0;
 }
 
-std::uint64_t sortPrefix(std::string_view text) noexcept
-{
+std::uint64_t sortPrefix(std::string_view text) noexcept {
     std::uint64_t key = 0;
     std::size_t i = 0;
     for (int k = 0; k < 4; ++k) {

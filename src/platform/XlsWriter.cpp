@@ -11,15 +11,44 @@ namespace {
 constexpr int kMaxRecordData = 8224;
 
 enum : quint16 {
-    kBof = 0x0809, kEof = 0x000A, kInterfaceHdr = 0x00E1, kMms = 0x00C1, kInterfaceEnd = 0x00E2,
-    kWriteAccess = 0x005C, kCodepage = 0x0042, kDsf = 0x0161, kTabId = 0x013D,
-    kWindowProtect = 0x0019, kProtect = 0x0012, kPassword = 0x0013, kProt4Rev = 0x01AF,
-    kProt4RevPass = 0x01BC, kWindow1 = 0x003D, kBackup = 0x0040, kHideObj = 0x008D,
-    kDateMode = 0x0022, kPrecision = 0x000E, kRefreshAll = 0x01B7, kBookBool = 0x00DA,
-    kFont = 0x0031, kFormat = 0x041E, kXf = 0x00E0, kStyle = 0x0293, kUsesElfs = 0x0160,
-    kBoundSheet = 0x0085, kCountry = 0x008C, kSst = 0x00FC, kContinue = 0x003C, kExtSst = 0x00FF,
-    kColInfo = 0x007D, kDimensions = 0x0200, kLabelSst = 0x00FD, kNumber = 0x0203, kRk = 0x027E,
-    kBoolErr = 0x0205, kWindow2 = 0x023E,
+    kBof = 0x0809,
+    kEof = 0x000A,
+    kInterfaceHdr = 0x00E1,
+    kMms = 0x00C1,
+    kInterfaceEnd = 0x00E2,
+    kWriteAccess = 0x005C,
+    kCodepage = 0x0042,
+    kDsf = 0x0161,
+    kTabId = 0x013D,
+    kWindowProtect = 0x0019,
+    kProtect = 0x0012,
+    kPassword = 0x0013,
+    kProt4Rev = 0x01AF,
+    kProt4RevPass = 0x01BC,
+    kWindow1 = 0x003D,
+    kBackup = 0x0040,
+    kHideObj = 0x008D,
+    kDateMode = 0x0022,
+    kPrecision = 0x000E,
+    kRefreshAll = 0x01B7,
+    kBookBool = 0x00DA,
+    kFont = 0x0031,
+    kFormat = 0x041E,
+    kXf = 0x00E0,
+    kStyle = 0x0293,
+    kUsesElfs = 0x0160,
+    kBoundSheet = 0x0085,
+    kCountry = 0x008C,
+    kSst = 0x00FC,
+    kContinue = 0x003C,
+    kExtSst = 0x00FF,
+    kColInfo = 0x007D,
+    kDimensions = 0x0200,
+    kLabelSst = 0x00FD,
+    kNumber = 0x0203,
+    kRk = 0x027E,
+    kBoolErr = 0x0205,
+    kWindow2 = 0x023E,
 };
 
 // Cell XF indexes: 0-14 are the style XFs Excel expects, 15 is the default cell format.
@@ -28,45 +57,38 @@ enum : quint16 { kFmtInteger = 164, kFmtMoney, kFmtDate, kFmtDateTime };
 constexpr quint16 kBoldFont = 1;
 
 void u8(QByteArray& b, quint8 v) { b.append(char(v)); }
-void u16(QByteArray& b, quint16 v)
-{
+void u16(QByteArray& b, quint16 v) {
     char t[2];
     qToLittleEndian(v, t);
     b.append(t, 2);
 }
-void u32(QByteArray& b, quint32 v)
-{
+void u32(QByteArray& b, quint32 v) {
     char t[4];
     qToLittleEndian(v, t);
     b.append(t, 4);
 }
 
 // Starts a record; returns where its data begins.
-qsizetype begin(QByteArray& b, quint16 id)
-{
+qsizetype begin(QByteArray& b, quint16 id) {
     u16(b, id);
     u16(b, 0);
     return b.size();
 }
-void end(QByteArray& b, qsizetype dataStart)
-{
+void end(QByteArray& b, qsizetype dataStart) {
     qToLittleEndian(quint16(b.size() - dataStart), b.data() + dataStart - 2);
 }
-void record(QByteArray& b, quint16 id, std::initializer_list<quint16> words = {})
-{
+void record(QByteArray& b, quint16 id, std::initializer_list<quint16> words = {}) {
     const qsizetype at = begin(b, id);
     for (quint16 w : words)
         u16(b, w);
     end(b, at);
 }
 
-bool latin1Only(const QString& s)
-{
+bool latin1Only(const QString& s) {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x100; });
 }
 // Characters one byte each when all are below 256 ("compressed"), else UTF-16LE.
-void chars(QByteArray& b, const QChar* p, qsizetype n, bool compressed)
-{
+void chars(QByteArray& b, const QChar* p, qsizetype n, bool compressed) {
     const qsizetype at = b.size();
     b.resize(at + n * (compressed ? 1 : 2));
     char* out = b.data() + at;
@@ -80,23 +102,20 @@ void chars(QByteArray& b, const QChar* p, qsizetype n, bool compressed)
         }
     }
 }
-void shortString(QByteArray& b, const QString& s)
-{
+void shortString(QByteArray& b, const QString& s) {
     const bool compressed = latin1Only(s);
     u8(b, quint8(s.size()));
     u8(b, compressed ? 0 : 1);
     chars(b, s.constData(), s.size(), compressed);
 }
-void longString(QByteArray& b, const QString& s)
-{
+void longString(QByteArray& b, const QString& s) {
     const bool compressed = latin1Only(s);
     u16(b, quint16(s.size()));
     u8(b, compressed ? 0 : 1);
     chars(b, s.constData(), s.size(), compressed);
 }
 
-void bof(QByteArray& b, quint16 type)
-{
+void bof(QByteArray& b, quint16 type) {
     const qsizetype at = begin(b, kBof);
     u16(b, 0x0600); // BIFF8
     u16(b, type);
@@ -107,37 +126,34 @@ void bof(QByteArray& b, quint16 type)
     end(b, at);
 }
 
-void font(QByteArray& b, bool bold)
-{
+void font(QByteArray& b, bool bold) {
     const qsizetype at = begin(b, kFont);
-    u16(b, 200);    // 10 pt
+    u16(b, 200);          // 10 pt
     u16(b, bold ? 1 : 0); // attributes: readers still look at the old bold bit
-    u16(b, 0x7FFF); // automatic colour
+    u16(b, 0x7FFF);       // automatic colour
     u16(b, bold ? 700 : 400);
-    u16(b, 0);      // no super/subscript
-    u8(b, 0);       // no underline
-    u8(b, 0);       // family
-    u8(b, 0);       // character set
+    u16(b, 0); // no super/subscript
+    u8(b, 0);  // no underline
+    u8(b, 0);  // family
+    u8(b, 0);  // character set
     u8(b, 0);
     shortString(b, QStringLiteral("Arial"));
     end(b, at);
 }
 
-void format(QByteArray& b, quint16 index, const QString& code)
-{
+void format(QByteArray& b, quint16 index, const QString& code) {
     const qsizetype at = begin(b, kFormat);
     u16(b, index);
     longString(b, code);
     end(b, at);
 }
 
-void xf(QByteArray& b, quint16 font, quint16 format, bool style, quint8 usedAttributes)
-{
+void xf(QByteArray& b, quint16 font, quint16 format, bool style, quint8 usedAttributes) {
     const qsizetype at = begin(b, kXf);
     u16(b, font);
     u16(b, format);
     u16(b, style ? 0xFFF5 : 0x0001); // locked; a style XF has no parent (0xFFF)
-    u8(b, 0x20);                      // bottom aligned
+    u8(b, 0x20);                     // bottom aligned
     u8(b, 0);
     u8(b, 0);
     u8(b, usedAttributes);
@@ -147,16 +163,14 @@ void xf(QByteArray& b, quint16 font, quint16 format, bool style, quint8 usedAttr
     end(b, at);
 }
 
-quint16 cellXf(quint8 style)
-{
+quint16 cellXf(quint8 style) {
     static constexpr quint16 map[] = {kXfGeneral, kXfInteger, kXfMoney, kXfDate, kXfDateTime, kXfHeader};
     return map[style];
 }
 
 // Writes the shared string table, continuing it in CONTINUE records, and returns its EXTSST
 // index: one entry per bucket of strings giving where the bucket's first string starts.
-QByteArray sst(QByteArray& b, const QStringList& strings, quint32 references)
-{
+QByteArray sst(QByteArray& b, const QStringList& strings, quint32 references) {
     const auto unique = quint32(strings.size());
     const quint16 perBucket = quint16(std::max<quint32>(8, (unique + 127) / 128));
     QByteArray ext;
@@ -202,8 +216,7 @@ QByteArray sst(QByteArray& b, const QStringList& strings, quint32 references)
     return ext;
 }
 
-void cellHead(char* r, quint16 id, quint16 length, quint32 row, quint16 col, quint16 xf)
-{
+void cellHead(char* r, quint16 id, quint16 length, quint32 row, quint16 col, quint16 xf) {
     qToLittleEndian(id, r);
     qToLittleEndian(length, r + 2);
     qToLittleEndian(quint16(row), r + 4);
@@ -215,8 +228,7 @@ void cellHead(char* r, quint16 id, quint16 length, quint32 row, quint16 col, qui
 
 XlsWriter::XlsWriter(int rowsPerSheet) : BufferedSpreadsheetWriter(rowsPerSheet, MaxColumns, MaxRows) {}
 
-void XlsWriter::writeGlobals(QByteArray& b, std::vector<int>& sheetOffsetFields)
-{
+void XlsWriter::writeGlobals(QByteArray& b, std::vector<int>& sheetOffsetFields) {
     const auto& sheets = finishedSheets();
     bof(b, 0x0005);
     record(b, kInterfaceHdr, {1200});
@@ -262,12 +274,12 @@ void XlsWriter::writeGlobals(QByteArray& b, std::vector<int>& sheetOffsetFields)
     xf(b, 0, 0, true, 0);
     for (int i = 1; i < 15; ++i)
         xf(b, 0, 0, true, 0xF4);
-    xf(b, 0, 0, false, 0);                      // kXfGeneral
-    xf(b, kBoldFont, 0, false, 0x08);           // kXfHeader
-    xf(b, 0, kFmtInteger, false, 0x04);         // kXfInteger
-    xf(b, 0, kFmtMoney, false, 0x04);           // kXfMoney
-    xf(b, 0, kFmtDate, false, 0x04);            // kXfDate
-    xf(b, 0, kFmtDateTime, false, 0x04);        // kXfDateTime
+    xf(b, 0, 0, false, 0);               // kXfGeneral
+    xf(b, kBoldFont, 0, false, 0x08);    // kXfHeader
+    xf(b, 0, kFmtInteger, false, 0x04);  // kXfInteger
+    xf(b, 0, kFmtMoney, false, 0x04);    // kXfMoney
+    xf(b, 0, kFmtDate, false, 0x04);     // kXfDate
+    xf(b, 0, kFmtDateTime, false, 0x04); // kXfDateTime
 
     record(b, kStyle, {0x8000, 0xFF00}); // built-in "Normal" on XF 0
     record(b, kUsesElfs, {0});
@@ -286,7 +298,7 @@ void XlsWriter::writeGlobals(QByteArray& b, std::vector<int>& sheetOffsetFields)
     quint32 references = 0;
     for (const Sheet& sheet : sheets)
         references += quint32(std::count_if(sheet.cells.begin(), sheet.cells.end(),
-                                             [](const Cell& c) { return c.kind == CellKind::String; }));
+                                            [](const Cell& c) { return c.kind == CellKind::String; }));
     const QByteArray ext = sst(b, strings(), references);
     const qsizetype at = begin(b, kExtSst);
     b.append(ext);
@@ -294,8 +306,7 @@ void XlsWriter::writeGlobals(QByteArray& b, std::vector<int>& sheetOffsetFields)
     record(b, kEof);
 }
 
-void XlsWriter::writeSheet(QByteArray& b, const Sheet& sheet, bool first) const
-{
+void XlsWriter::writeSheet(QByteArray& b, const Sheet& sheet, bool first) const {
     bof(b, 0x0010);
     for (auto it = sheet.columnWidths.constBegin(); it != sheet.columnWidths.constEnd(); ++it) {
         const auto width = quint16(std::lround(it.value() * 256));
@@ -367,8 +378,7 @@ void XlsWriter::writeSheet(QByteArray& b, const Sheet& sheet, bool first) const
     record(b, kEof);
 }
 
-QByteArray XlsWriter::workbookStream()
-{
+QByteArray XlsWriter::workbookStream() {
     QByteArray b;
     std::vector<int> offsetFields;
     writeGlobals(b, offsetFields);
@@ -389,8 +399,7 @@ QByteArray XlsWriter::workbookStream()
     return b;
 }
 
-void XlsWriter::save(const QString& path)
-{
+void XlsWriter::save(const QString& path) {
     const QByteArray stream = workbookStream();
     if (stream.size() > CompoundFileWriter::MaxStreamSize)
         throw EHata(QStringLiteral("Tablo .xls dosyası için çok büyük; lütfen .xlsx olarak kaydedin."));

@@ -10,8 +10,7 @@
 
 XlsxWriter::XlsxWriter(int rowsPerSheet) : BufferedSpreadsheetWriter(rowsPerSheet, MaxColumns, MaxRows) {}
 
-bool XlsxWriter::writeWorkbook(const QString& file)
-{
+bool XlsxWriter::writeWorkbook(const QString& file) {
     // The library prints numbers with the C library's printf, which follows LC_NUMERIC: under a
     // Turkish locale 1234.5 would become "1234,5" and the file unreadable. Use "C" on this thread.
     locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
@@ -60,12 +59,8 @@ bool XlsxWriter::writeWorkbook(const QString& file)
             case CellKind::String:
                 e = worksheet_write_string(ws, c.row, c.col, texts.at(qsizetype(c.string)).toUtf8().constData(), f);
                 break;
-            case CellKind::Number:
-                e = worksheet_write_number(ws, c.row, c.col, c.number, f);
-                break;
-            case CellKind::Bool:
-                e = worksheet_write_boolean(ws, c.row, c.col, c.number != 0, f);
-                break;
+            case CellKind::Number: e = worksheet_write_number(ws, c.row, c.col, c.number, f); break;
+            case CellKind::Bool: e = worksheet_write_boolean(ws, c.row, c.col, c.number != 0, f); break;
             }
             if (e != LXW_NO_ERROR)
                 ok = false;
@@ -75,8 +70,7 @@ bool XlsxWriter::writeWorkbook(const QString& file)
     return workbook_close(wb) == LXW_NO_ERROR && ok;
 }
 
-void XlsxWriter::save(const QString& path)
-{
+void XlsxWriter::save(const QString& path) {
     // The library wants a file name; it writes a temporary file that is then copied in atomically.
     QTemporaryFile temp(QDir::tempPath() + QStringLiteral("/telmira-XXXXXX.xlsx"));
     const bool made = temp.open();

@@ -7,8 +7,7 @@
 
 // What a background work hands to its continuation: the value it returned, or the error that
 // escaped it with the error's text.
-template <typename T>
-class ArkaPlanSonucu {
+template <typename T> class ArkaPlanSonucu {
 public:
     static ArkaPlanSonucu Deger(T deger) {
         ArkaPlanSonucu s;

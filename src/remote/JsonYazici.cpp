@@ -11,10 +11,22 @@
 class NesneYazici : public AlanZiyaretcisi {
 public:
     NesneYazici(JsonYazici& y, int& sonrakiId) : y_(y), id_(sonrakiId) {}
-    void alan(const char* ad, QString& d) override { y_.anahtar(ad); y_.Metin(d); }
-    void alan(const char* ad, int& d) override { y_.anahtar(ad); y_.Tamsayi(d); }
-    void alan(const char* ad, double& d) override { y_.anahtar(ad); y_.Ondalik(d); }
-    void alan(const char* ad, bool& d) override { y_.anahtar(ad); y_.Mantiksal(d); }
+    void alan(const char* ad, QString& d) override {
+        y_.anahtar(ad);
+        y_.Metin(d);
+    }
+    void alan(const char* ad, int& d) override {
+        y_.anahtar(ad);
+        y_.Tamsayi(d);
+    }
+    void alan(const char* ad, double& d) override {
+        y_.anahtar(ad);
+        y_.Ondalik(d);
+    }
+    void alan(const char* ad, bool& d) override {
+        y_.anahtar(ad);
+        y_.Mantiksal(d);
+    }
     void alan(const char* ad, NesneDizisi& dizi) override {
         y_.anahtar(ad);
         y_.DiziBasla();

@@ -21,7 +21,10 @@ public:
     void Nesne(const TTransferNesnesi* nesne);
 
     const std::string& Sonuc() const { return out_; }
-    void Temizle() { out_.clear(); ilk_ = true; }
+    void Temizle() {
+        out_.clear();
+        ilk_ = true;
+    }
 
 private:
     friend class NesneYazici;

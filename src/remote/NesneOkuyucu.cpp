@@ -8,7 +8,8 @@
 
 namespace {
 [[noreturn]] void yanlis(const char* ad) {
-    throw EProtocolError(QStringLiteral("Sunucudan gelen nesnenin '%1' alanı beklenen türde değil.").arg(QLatin1String(ad)));
+    throw EProtocolError(
+        QStringLiteral("Sunucudan gelen nesnenin '%1' alanı beklenen türde değil.").arg(QLatin1String(ad)));
 }
 
 class AlanOkuyucu : public AlanZiyaretcisi {
@@ -71,10 +72,12 @@ private:
 
 const JsonDugum& NesneOkuyucu::cozumle(const JsonDugum& json, const char* beklenenTip) {
     if (json.tur != JsonDugum::Tur::Nesne)
-        throw EProtocolError(QStringLiteral("Sunucu %1 nesnesi yerine başka bir değer gönderdi.").arg(QLatin1String(beklenenTip)));
+        throw EProtocolError(
+            QStringLiteral("Sunucu %1 nesnesi yerine başka bir değer gönderdi.").arg(QLatin1String(beklenenTip)));
     const JsonDugum* tip = json.Uye("type");
     if (!tip || tip->tur != JsonDugum::Tur::Metin || tip->metin != QLatin1String(beklenenTip))
-        throw EProtocolError(QStringLiteral("Sunucudan beklenmeyen nesne türü geldi (%1 bekleniyordu).").arg(QLatin1String(beklenenTip)));
+        throw EProtocolError(QStringLiteral("Sunucudan beklenmeyen nesne türü geldi (%1 bekleniyordu).")
+                                 .arg(QLatin1String(beklenenTip)));
     if (const JsonDugum* ref = json.Uye("ref")) {
         if (ref->tur != JsonDugum::Tur::Tamsayi)
             throw EProtocolError(QStringLiteral("Sunucudan gelen nesne başvurusu geçersiz."));
@@ -96,7 +99,8 @@ void NesneOkuyucu::Oku(const JsonDugum& json, TTransferNesnesi& hedef) {
     const JsonDugum& asil = cozumle(json, hedef.SinifAdi());
     const JsonDugum* alanlar = asil.Uye("fields");
     if (!alanlar || alanlar->tur != JsonDugum::Tur::Nesne)
-        throw EProtocolError(QStringLiteral("Sunucudan gelen %1 nesnesinde alan listesi yok.").arg(QLatin1String(hedef.SinifAdi())));
+        throw EProtocolError(
+            QStringLiteral("Sunucudan gelen %1 nesnesinde alan listesi yok.").arg(QLatin1String(hedef.SinifAdi())));
     AlanOkuyucu z(*alanlar, *this);
     hedef.Alanlar(z);
 }

@@ -4,10 +4,10 @@
 #include <QByteArray>
 
 // One opening advertisement or announcement picture; FResim holds the picture as hex text.
-#define TACILISEKRAN_ALANLARI(X)                                                                         \
-    X(int, SiraNo, 0)                                                                                    \
-    X(QString, Resim, {})                                                                                \
-    X(QString, Baslik, {})                                                                               \
+#define TACILISEKRAN_ALANLARI(X)                                                                                       \
+    X(int, SiraNo, 0)                                                                                                  \
+    X(QString, Resim, {})                                                                                              \
+    X(QString, Baslik, {})                                                                                             \
     X(QString, Arama, {})
 
 class TAcilisEkran : public TTransferNesnesi {

@@ -95,15 +95,9 @@ void TDSServerMethodCommand::sonucCoz(ondemand::value deger, const SonucBeklenti
         hedef = static_cast<int>(v);
         break;
     }
-    case SonucTuru::Int64:
-        hedef = al(deger.get_int64(), yontem_);
-        break;
-    case SonucTuru::Double:
-        hedef = al(deger.get_double(), yontem_);
-        break;
-    case SonucTuru::Boolean:
-        hedef = al(deger.get_bool(), yontem_);
-        break;
+    case SonucTuru::Int64: hedef = al(deger.get_int64(), yontem_); break;
+    case SonucTuru::Double: hedef = al(deger.get_double(), yontem_); break;
+    case SonucTuru::Boolean: hedef = al(deger.get_bool(), yontem_); break;
     case SonucTuru::String: {
         const std::string_view s = al(deger.get_string(), yontem_);
         hedef = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));

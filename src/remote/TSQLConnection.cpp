@@ -65,8 +65,9 @@ void TSQLConnection::Open() {
     simdjson::ondemand::document belge;
     std::string_view platform;
     simdjson::ondemand::array sonuc;
-    bool gecerli = !ayristirici.iterate(simdjson::padded_string_view(y.govde.data(), y.govde.size(), y.govde.capacity()))
-                        .get(belge);
+    bool gecerli =
+        !ayristirici.iterate(simdjson::padded_string_view(y.govde.data(), y.govde.size(), y.govde.capacity()))
+             .get(belge);
     if (gecerli)
         gecerli = !belge["result"].get_array().get(sonuc);
     if (gecerli) {

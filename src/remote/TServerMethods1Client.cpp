@@ -43,7 +43,8 @@ TSonucAkimi* akim(TDSServerMethodCommand& k, std::int64_t& boy, std::size_t konu
 TServerMethods1Client::TServerMethods1Client(TSQLConnection& baglanti) : baglanti_(baglanti) {}
 TServerMethods1Client::~TServerMethods1Client() = default;
 
-TDSServerMethodCommand& TServerMethods1Client::hazirla(std::unique_ptr<TDSServerMethodCommand>& yuva, const char* yontem) {
+TDSServerMethodCommand& TServerMethods1Client::hazirla(std::unique_ptr<TDSServerMethodCommand>& yuva,
+                                                       const char* yontem) {
     if (!yuva) {
         yuva = std::make_unique<TDSServerMethodCommand>(baglanti_, QString::fromLatin1(yontem));
         yuva->Prepare();
@@ -62,8 +63,8 @@ TDSServerMethodCommand& TServerMethods1Client::cagir(std::unique_ptr<TDSServerMe
 }
 
 const TDSServerMethodCommand* TServerMethods1Client::Komut(const QString& yontem) const {
-#define TELMIRA_KOMUT_BUL(ad)                                                                            \
-    if (yontem == QLatin1String(#ad))                                                                    \
+#define TELMIRA_KOMUT_BUL(ad)                                                                                          \
+    if (yontem == QLatin1String(#ad))                                                                                  \
         return F##ad##Command.get();
     TSERVERMETHODS1_YONTEMLERI(TELMIRA_KOMUT_BUL)
 #undef TELMIRA_KOMUT_BUL
@@ -112,11 +113,10 @@ int TServerMethods1Client::SepetEkle2(Kayit bilgim, int carino, int stokno, cons
                          kdv, fiyat, ind1, verenid, k, ind2, ind3, ind4));
 }
 int TServerMethods1Client::SepetGuncelle2(Kayit bilgim, int carino, int stokno, const QString& barkod,
-                                          const QString& stokadi, double miktar, double kdv, double fiyat,
-                                          double ind1, int verenid, int _sepetsirano, double ind2, double ind3,
-                                          double ind4) {
-    return tamsayi(cagir(FSepetGuncelle2Command, "SepetGuncelle2", {kTamsayi}, bilgim, carino, stokno, barkod,
-                         stokadi, miktar, kdv, fiyat, ind1, verenid, _sepetsirano, ind2, ind3, ind4));
+                                          const QString& stokadi, double miktar, double kdv, double fiyat, double ind1,
+                                          int verenid, int _sepetsirano, double ind2, double ind3, double ind4) {
+    return tamsayi(cagir(FSepetGuncelle2Command, "SepetGuncelle2", {kTamsayi}, bilgim, carino, stokno, barkod, stokadi,
+                         miktar, kdv, fiyat, ind1, verenid, _sepetsirano, ind2, ind3, ind4));
 }
 int TServerMethods1Client::SepetHepsiniSil(Kayit bilgi) {
     return tamsayi(cagir(FSepetHepsiniSilCommand, "SepetHepsiniSil", {kTamsayi}, bilgi));
@@ -126,8 +126,8 @@ int TServerMethods1Client::SepetSatirSil(Kayit bilgi, int satirno, const QString
 }
 bool TServerMethods1Client::SiparisKaydet(Kayit BB, int _carino, int _teslim, int _kargo, const QString& _aciklama,
                                           int _verenid, int _kargoyeni) {
-    TDSServerMethodCommand& k = cagir(FSiparisKaydetCommand, "SiparisKaydet", {kMantiksal}, BB, _carino, _teslim, _kargo, _aciklama,
-                     _verenid, _kargoyeni);
+    TDSServerMethodCommand& k = cagir(FSiparisKaydetCommand, "SiparisKaydet", {kMantiksal}, BB, _carino, _teslim,
+                                      _kargo, _aciklama, _verenid, _kargoyeni);
     return std::get<bool>(k.Deger(0));
 }
 TDBXReader& TServerMethods1Client::SiparisAyrintisi2(int carino, int idnosu) {
@@ -181,7 +181,9 @@ TSonucAkimi* TServerMethods1Client::BelgeIndir(int sirano, std::int64_t& size, Q
     adi = metin(k, 1);
     return akim(k, size, 2);
 }
-QString TServerMethods1Client::KayanYaziGetir() { return metin(cagir(FKayanYaziGetirCommand, "KayanYaziGetir", {kMetin})); }
+QString TServerMethods1Client::KayanYaziGetir() {
+    return metin(cagir(FKayanYaziGetirCommand, "KayanYaziGetir", {kMetin}));
+}
 TSonucAkimi* TServerMethods1Client::BannerResimVer(std::int64_t& size) {
     return akim(cagir(FBannerResimVerCommand, "BannerResimVer", {kBoy, kAkim}), size, 1);
 }
@@ -193,9 +195,9 @@ TSonucAkimi* TServerMethods1Client::BannerResimVer3(std::int64_t& size) {
 }
 TSonucAkimi* TServerMethods1Client::RaporGetir(int raporno, int bolum, int idno, int carino, const QString& saticiadi,
                                                double tarih1, double tarih2, std::int64_t& size) {
-    return akim(cagir(FRaporGetirCommand, "RaporGetir", {kBoy, kAkim}, raporno, bolum, idno, carino, saticiadi, tarih1,
-                      tarih2),
-                size, 1);
+    return akim(
+        cagir(FRaporGetirCommand, "RaporGetir", {kBoy, kAkim}, raporno, bolum, idno, carino, saticiadi, tarih1, tarih2),
+        size, 1);
 }
 TDBXReader& TServerMethods1Client::BalonGetir(Kayit bil) {
     return okuyucu(cagir(FBalonGetirCommand, "BalonGetir", {kOkuyucu}, bil));
@@ -219,9 +221,8 @@ int TServerMethods1Client::MailGonserCariNormal(const QString& idsi, const QStri
                                                 const QString& adres1, const QString& adres2, const QString& ilce,
                                                 const QString& sehir, const QString& telefon, const QString& fax,
                                                 const QString& vd, const QString& vn, const QString& yetkili,
-                                                const QString& kullaniciadi, const QString& sifre,
-                                                const QString& mail, const QString& kargoambar,
-                                                const QString& konu) {
+                                                const QString& kullaniciadi, const QString& sifre, const QString& mail,
+                                                const QString& kargoambar, const QString& konu) {
     return tamsayi(cagir(FMailGonserCariNormalCommand, "MailGonserCariNormal", {kTamsayi}, idsi, baslik, firmaadi,
                          adres1, adres2, ilce, sehir, telefon, fax, vd, vn, yetkili, kullaniciadi, sifre, mail,
                          kargoambar, konu));

@@ -11,18 +11,19 @@
 class TSQLConnection;
 
 // Every server method the client calls, in the server's declaration order.
-#define TSERVERMETHODS1_YONTEMLERI(X)                                                                    \
-    X(SepetVerOrvak) X(OncekiSiparisler) X(CariEkstreVer) X(KampanyaliVer2Orvak) X(BakiyelerVer2)         \
-    X(BuyukGetir) X(ResimVer5) X(SAnalPosPdfVer) X(StokAraGetirOrvak) X(YenilerVer2Orvak) X(TeslimVer)    \
-    X(KargoVer) X(KargolarVer) X(SepetEkle2) X(SepetGuncelle2) X(SepetHepsiniSil) X(SepetSatirSil)        \
-    X(SiparisKaydet) X(SiparisAyrintisi2) X(FaturaGetir) X(FaturaAltGetir) X(Tahsilat)                    \
-    X(SanalposSiranoVer) X(BakiyeDuzenle) X(BakiyeDegistir) X(BakiyeFiyatDegistir)                        \
-    X(SiparisAytintisiDip) X(CariAra) X(SepetSayisi) X(TusSonuclariVer) X(CariSepetVer) X(BelgeIndir)     \
-    X(KayanYaziGetir) X(BannerResimVer) X(BannerResimVer2) X(BannerResimVer3) X(RaporGetir)               \
-    X(BalonGetir) X(TumSiparislerVer) X(SepetSecimGuncelle) X(MailGonserCari) X(MailGonserCariNormal)     \
-    X(MobilCariBilgisiGetir) X(AcilisReklamAdet) X(AcilisREklamVer) X(AcilisEkranlarVer2)                 \
-    X(DosyaListesi2) X(RaporAlinanSiparisler) X(RaporEnCokSatilanStoklar) X(CariDurumVer)                 \
-    X(CariVadeGunGecmismiBul) X(DepartmanlariVer)
+#define TSERVERMETHODS1_YONTEMLERI(X)                                                                                  \
+    X(SepetVerOrvak)                                                                                                   \
+    X(OncekiSiparisler) X(CariEkstreVer) X(KampanyaliVer2Orvak) X(BakiyelerVer2) X(BuyukGetir) X(ResimVer5)            \
+        X(SAnalPosPdfVer) X(StokAraGetirOrvak) X(YenilerVer2Orvak) X(TeslimVer) X(KargoVer) X(KargolarVer)             \
+            X(SepetEkle2) X(SepetGuncelle2) X(SepetHepsiniSil) X(SepetSatirSil) X(SiparisKaydet) X(SiparisAyrintisi2)  \
+                X(FaturaGetir) X(FaturaAltGetir) X(Tahsilat) X(SanalposSiranoVer) X(BakiyeDuzenle) X(BakiyeDegistir)   \
+                    X(BakiyeFiyatDegistir) X(SiparisAytintisiDip) X(CariAra) X(SepetSayisi) X(TusSonuclariVer)         \
+                        X(CariSepetVer) X(BelgeIndir) X(KayanYaziGetir) X(BannerResimVer) X(BannerResimVer2)           \
+                            X(BannerResimVer3) X(RaporGetir) X(BalonGetir) X(TumSiparislerVer) X(SepetSecimGuncelle)   \
+                                X(MailGonserCari) X(MailGonserCariNormal) X(MobilCariBilgisiGetir) X(AcilisReklamAdet) \
+                                    X(AcilisREklamVer) X(AcilisEkranlarVer2) X(DosyaListesi2) X(RaporAlinanSiparisler) \
+                                        X(RaporEnCokSatilanStoklar) X(CariDurumVer) X(CariVadeGunGecmismiBul)          \
+                                            X(DepartmanlariVer)
 
 // The proxy of the server class TServerMethods1. One operation per remote method, parameters in
 // the server's order, output parameters by reference. Each method's command is prepared on first
@@ -54,8 +55,8 @@ public:
     int SepetEkle2(Kayit bilgim, int carino, int stokno, const QString& barkod, const QString& stokadi, double miktar,
                    double kdv, double fiyat, double ind1, int verenid, int k, double ind2, double ind3, double ind4);
     int SepetGuncelle2(Kayit bilgim, int carino, int stokno, const QString& barkod, const QString& stokadi,
-                       double miktar, double kdv, double fiyat, double ind1, int verenid, int _sepetsirano,
-                       double ind2, double ind3, double ind4);
+                       double miktar, double kdv, double fiyat, double ind1, int verenid, int _sepetsirano, double ind2,
+                       double ind3, double ind4);
     int SepetHepsiniSil(Kayit bilgi);
     int SepetSatirSil(Kayit bilgi, int satirno, const QString& aciklamam);
     bool SiparisKaydet(Kayit BB, int _carino, int _teslim, int _kargo, const QString& _aciklama, int _verenid,
@@ -91,11 +92,11 @@ public:
                        const QString& fax, const QString& vd, const QString& vn, const QString& yetkili,
                        const QString& kullaniciadi, const QString& sifre, const QString& mail,
                        const QString& kargoambar);
-    int MailGonserCariNormal(const QString& idsi, const QString& baslik, const QString& firmaadi,
-                             const QString& adres1, const QString& adres2, const QString& ilce, const QString& sehir,
-                             const QString& telefon, const QString& fax, const QString& vd, const QString& vn,
-                             const QString& yetkili, const QString& kullaniciadi, const QString& sifre,
-                             const QString& mail, const QString& kargoambar, const QString& konu);
+    int MailGonserCariNormal(const QString& idsi, const QString& baslik, const QString& firmaadi, const QString& adres1,
+                             const QString& adres2, const QString& ilce, const QString& sehir, const QString& telefon,
+                             const QString& fax, const QString& vd, const QString& vn, const QString& yetkili,
+                             const QString& kullaniciadi, const QString& sifre, const QString& mail,
+                             const QString& kargoambar, const QString& konu);
     TMobilCariBilgisi* MobilCariBilgisiGetir(int sirano, const QString& _idsi);
     int AcilisReklamAdet();
     TAcilisEkran* AcilisREklamVer(int sira);

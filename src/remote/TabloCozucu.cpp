@@ -15,24 +15,15 @@ namespace {
 
 using namespace simdjson;
 
-[[noreturn]] void Hata(const QString& neden)
-{
-    throw EProtocolError(QStringLiteral("Tablo çözülemedi: ") + neden);
-}
+[[noreturn]] void Hata(const QString& neden) { throw EProtocolError(QStringLiteral("Tablo çözülemedi: ") + neden); }
 
-QString Metin(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+QString Metin(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-[[noreturn]] void JsonHatasi(error_code kod)
-{
+[[noreturn]] void JsonHatasi(error_code kod) {
     Hata(QStringLiteral("geçersiz JSON (%1)").arg(QLatin1String(error_message(kod))));
 }
 
-template <class T>
-T Al(simdjson_result<T>&& sonuc)
-{
+template <class T> T Al(simdjson_result<T>&& sonuc) {
     T deger;
     if (const error_code kod = std::move(sonuc).get(deger))
         JsonHatasi(kod);
@@ -48,8 +39,7 @@ struct Kolon {
     std::optional<TColumn> veri;
 };
 
-bool TurEsle(std::int64_t dbx, Kolon& k)
-{
+bool TurEsle(std::int64_t dbx, Kolon& k) {
     using namespace protokol;
     switch (dbx) {
     case DbxAnsiString:
@@ -77,8 +67,7 @@ bool TurEsle(std::int64_t dbx, Kolon& k)
 }
 
 // [name, dbxType, ordinal, subType, scale, size, ...]: the client reads 0, 1, 2 and 5.
-std::vector<Kolon> TanimlariOku(ondemand::value deger)
-{
+std::vector<Kolon> TanimlariOku(ondemand::value deger) {
     ondemand::array tanimlar;
     if (deger.get_array().get(tanimlar))
         Hata(QStringLiteral("\"table\" bir dizi değil"));
@@ -104,8 +93,9 @@ std::vector<Kolon> TanimlariOku(ondemand::value deger)
                 k.ad.assign(ad);
             } else if (i == 1 || i == 2 || i == 5) {
                 if (v.get_int64().get(sayi))
-                    tanimHatasi(i == 1 ? "dbxType bir tamsayı değil" : i == 2 ? "sıra bir tamsayı değil"
-                                                                              : "boy bir tamsayı değil");
+                    tanimHatasi(i == 1   ? "dbxType bir tamsayı değil"
+                                : i == 2 ? "sıra bir tamsayı değil"
+                                         : "boy bir tamsayı değil");
                 if (i == 1)
                     dbx = sayi;
                 else if (i == 5 && (sayi < 0 || sayi > INT32_MAX))
@@ -130,8 +120,7 @@ std::vector<Kolon> TanimlariOku(ondemand::value deger)
 
 // Whether a backslash occurs in [p, p+n), eight bytes at a time (strings here are short; a call to
 // memchr costs more than the scan).
-bool KacisVar(const char* p, std::size_t n) noexcept
-{
+bool KacisVar(const char* p, std::size_t n) noexcept {
     constexpr std::uint64_t kBirler = 0x0101010101010101ULL;
     constexpr std::uint64_t kUstler = 0x8080808080808080ULL;
     std::size_t i = 0;
@@ -150,8 +139,7 @@ bool KacisVar(const char* p, std::size_t n) noexcept
 
 // A string value: taken straight from the input when it holds no escape (most do), which spares the
 // copy into the parser's string buffer; otherwise unescaped by simdjson. False when not a string.
-bool MetinAl(ondemand::value& v, std::string_view& s)
-{
+bool MetinAl(ondemand::value& v, std::string_view& s) {
     std::string_view t = v.raw_json_token();
     if (t.empty() || t[0] != '"')
         return false;
@@ -165,8 +153,7 @@ bool MetinAl(ondemand::value& v, std::string_view& s)
     return v.get_string().get(s) == SUCCESS;
 }
 
-bool BcdMetni(std::string_view s, double& v)
-{
+bool BcdMetni(std::string_view s, double& v) {
     const char* son = s.data() + s.size();
     const auto r = std::from_chars(s.data(), son, v);
     return r.ec == std::errc() && r.ptr == son && std::isfinite(v);
@@ -177,12 +164,9 @@ bool BcdMetni(std::string_view s, double& v)
 class KolonOkuyucu {
 public:
     KolonOkuyucu(Kolon& k, int& satirSayisi, std::string& tampon)
-        : k_(k), satirSayisi_(satirSayisi), tampon_(tampon), c_(k.tanim)
-    {
-    }
+        : k_(k), satirSayisi_(satirSayisi), tampon_(tampon), c_(k.tanim) {}
 
-    void Oku(ondemand::value deger)
-    {
+    void Oku(ondemand::value deger) {
         ondemand::array dizi;
         if (deger.get_array().get(dizi))
             Hata(QStringLiteral("'%1' kolonu bir dizi değil").arg(k_.tanim.Name));
@@ -284,9 +268,7 @@ public:
     }
 
 private:
-    template <class Okuyucu>
-    void Her(ondemand::array& dizi, const char* beklenen, Okuyucu&& oku)
-    {
+    template <class Okuyucu> void Her(ondemand::array& dizi, const char* beklenen, Okuyucu&& oku) {
         for (auto eleman : dizi) {
             ondemand::value v;
             if (const error_code kod = std::move(eleman).get(v))
@@ -309,13 +291,11 @@ private:
         }
     }
 
-    [[noreturn]] void Gecersiz(const QString& neden) const
-    {
+    [[noreturn]] void Gecersiz(const QString& neden) const {
         Hata(QStringLiteral("'%1' kolonunun %2. değeri %3").arg(k_.tanim.Name).arg(c_.Count() + 1).arg(neden));
     }
 
-    [[noreturn]] void UzunlukHatasi() const
-    {
+    [[noreturn]] void UzunlukHatasi() const {
         Hata(QStringLiteral("'%1' kolonunun değer sayısı diğer kolonlarınkinden farklı").arg(k_.tanim.Name));
     }
 
@@ -327,15 +307,14 @@ private:
 
 } // namespace
 
-void TabloCoz(ondemand::value deger, TTableData& hedef)
-{
+void TabloCoz(ondemand::value deger, TTableData& hedef) {
     ondemand::object nesne;
     if (deger.get_object().get(nesne))
         Hata(QStringLiteral("tablo bir JSON nesnesi değil"));
     std::vector<Kolon> kolonlar;
     bool tanimlar = false;
     int satirSayisi = -1;
-    std::string metinTamponu;  // lent to each text column in turn
+    std::string metinTamponu; // lent to each text column in turn
     for (auto alan : nesne) {
         ondemand::field f = Al(std::move(alan));
         const std::string_view anahtar = Al(f.unescaped_key());
@@ -369,8 +348,7 @@ void TabloCoz(ondemand::value deger, TTableData& hedef)
     hedef = std::move(tablo);
 }
 
-void TabloCozMetin(padded_string_view json, TTableData& hedef)
-{
+void TabloCozMetin(padded_string_view json, TTableData& hedef) {
     // One parser per thread: a fresh one pays the page faults of its index buffers on every table
     // (about a tenth of the decode of a large one); a kept one holds the pages of its largest text.
     static thread_local ondemand::parser ayristirici;
@@ -381,8 +359,7 @@ void TabloCozMetin(padded_string_view json, TTableData& hedef)
         Hata(QStringLiteral("tablodan sonra fazladan veri var"));
 }
 
-void TabloCozMetin(std::string_view json, TTableData& hedef)
-{
+void TabloCozMetin(std::string_view json, TTableData& hedef) {
     const padded_string metin(json);
     TabloCozMetin(padded_string_view(metin), hedef);
 }

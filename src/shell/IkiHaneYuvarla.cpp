@@ -14,13 +14,13 @@ double IkiHaneYuvarla(double deger) {
     std::string rakamlar;
     rakamlar.push_back(metin[0]);
     rakamlar.append(metin + 2, 17);
-    const int us = std::atoi(metin + 20);  // after "d." and 17 digits and "e"
+    const int us = std::atoi(metin + 20); // after "d." and 17 digits and "e"
     // Digits up to the second decimal: the integer digits (us + 1) and two more.
     const int tutulan = us + 3;
     if (tutulan < 0)
         return 0.0;
     if (tutulan >= 18)
-        return deger;  // no digit at or beyond the third decimal: the value is its own rounding
+        return deger; // no digit at or beyond the third decimal: the value is its own rounding
     unsigned long long n = tutulan == 0 ? 0ULL : std::stoull(rakamlar.substr(0, static_cast<std::size_t>(tutulan)));
     if (rakamlar[static_cast<std::size_t>(tutulan)] >= '5')
         ++n;

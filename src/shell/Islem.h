@@ -15,11 +15,9 @@ private:
     const char* ad_;
 };
 
-template <typename Imza>
-class Islem;
+template <typename Imza> class Islem;
 
-template <typename R, typename... A>
-class Islem<R(A...)> : public IslemAnahtari {
+template <typename R, typename... A> class Islem<R(A...)> : public IslemAnahtari {
 public:
     using IslemAnahtari::IslemAnahtari;
     using Sonuc = R;

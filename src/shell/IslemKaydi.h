@@ -35,14 +35,12 @@ public:
 
     // The implementation itself (empty when none is installed), for a worker that must not reach
     // the registry: taken on the interface thread before the work starts.
-    template <typename R, typename... A>
-    std::function<R(A...)> Uygulama(const Islem<R(A...)>& islem) const {
+    template <typename R, typename... A> std::function<R(A...)> Uygulama(const Islem<R(A...)>& islem) const {
         const Kayit* k = bul(islem);
         return k ? std::any_cast<std::function<R(A...)>>(k->uygulama) : std::function<R(A...)>();
     }
 
-    template <typename R, typename... A, typename... B>
-    R Cagir(const Islem<R(A...)>& islem, B&&... argumanlar) const {
+    template <typename R, typename... A, typename... B> R Cagir(const Islem<R(A...)>& islem, B&&... argumanlar) const {
         const Kayit* k = bul(islem);
         if (!k) {
             if constexpr (std::is_void_v<R>)
@@ -77,8 +75,7 @@ void IslemKur(const Islem<R(A...)>& islem, QObject* sahip, F&& uygulama) {
     IslemKaydi::Al().Kur(islem, std::function<R(A...)>(std::forward<F>(uygulama)), sahip);
 }
 
-template <typename R, typename... A, typename... B>
-R IslemCagir(const Islem<R(A...)>& islem, B&&... argumanlar) {
+template <typename R, typename... A, typename... B> R IslemCagir(const Islem<R(A...)>& islem, B&&... argumanlar) {
     return IslemKaydi::Al().Cagir(islem, std::forward<B>(argumanlar)...);
 }
 

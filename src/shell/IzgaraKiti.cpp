@@ -70,8 +70,7 @@ void SutunlariEkle(TGridView* g, const std::vector<SutunTanimi>& sutunlar) {
         c->setAlignment(s.hiza);
         c->setHeaderAlignment(Qt::AlignCenter);
         switch (s.tur) {
-        case HucreTuru::Metin:
-            break;
+        case HucreTuru::Metin: break;
         case HucreTuru::Durum:
             c->setKind(TGridColumn::Kind::Icon);
             for (int d = 0; d <= 5; ++d)
@@ -94,9 +93,7 @@ void SutunlariEkle(TGridView* g, const std::vector<SutunTanimi>& sutunlar) {
             c->setKind(TGridColumn::Kind::CheckBox);
             c->setAlignment(Qt::AlignCenter);
             break;
-        case HucreTuru::Ozel:
-            c->setKind(TGridColumn::Kind::Custom);
-            break;
+        case HucreTuru::Ozel: c->setKind(TGridColumn::Kind::Custom); break;
         }
     }
 }

@@ -31,8 +31,8 @@ void TemelGorunum(TGridView* izgara);
 // The catalogue views on top of that: indicator 5 pixels, grid lines 15917522, headers cxStyle3
 // (bold white Arial on 9580846), selection cxStyle4 (bold black), rows `cift` (even) and `tek` (odd).
 void KatalogGorunumu(TGridView* izgara, const QColor& cift, const QColor& tek);
-QColor cxStyle1();  // 15724527
-QColor cxStyle2();  // white
+QColor cxStyle1(); // 15724527
+QColor cxStyle2(); // white
 
 // Adds the columns in order (headers centred).
 void SutunlariEkle(TGridView* izgara, const std::vector<SutunTanimi>& sutunlar);

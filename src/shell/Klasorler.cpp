@@ -3,9 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-QString BelgelerKlasoru() {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
+QString BelgelerKlasoru() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
 
 QString AyarKlasoru() {
     const QString taban = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

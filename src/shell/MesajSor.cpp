@@ -52,9 +52,7 @@ TMsgDlgBtn kapatmaDugmesi(const TMsgDlgButtons& dugmeler) {
     return dugmeler.isEmpty() ? TMsgDlgBtn::mbOK : dugmeler.first();
 }
 
-TMsgDlgButtons gecerliDugmeler(const TMsgDlgButtons& dugmeler) {
-    return dugmeler.isEmpty() ? mbOKOnly : dugmeler;
-}
+TMsgDlgButtons gecerliDugmeler(const TMsgDlgButtons& dugmeler) { return dugmeler.isEmpty() ? mbOKOnly : dugmeler; }
 } // namespace
 
 QString DugmeBasligi(TMsgDlgBtn dugme) {
@@ -94,8 +92,8 @@ void MesajSorKancasiAyarla(MesajSorKancasi yeni) {
     kanca = std::move(yeni);
 }
 
-std::unique_ptr<QMessageBox> MesajDiyaloguOlustur(const QString& metin, TMsgDlgType tip,
-                                                  const TMsgDlgButtons& istenen, TMsgDlgBtn varsayilan) {
+std::unique_ptr<QMessageBox> MesajDiyaloguOlustur(const QString& metin, TMsgDlgType tip, const TMsgDlgButtons& istenen,
+                                                  TMsgDlgBtn varsayilan) {
     const TMsgDlgButtons dugmeler = gecerliDugmeler(istenen);
     QWidget* sahip = QApplication::activeModalWidget();
     if (!sahip)

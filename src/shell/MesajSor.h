@@ -13,8 +13,20 @@ enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCu
 
 // Button kinds in the order of their numbers (0 to 11); the number is what a default-button
 // argument names.
-enum class TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll,
-                        mbHelp, mbClose };
+enum class TMsgDlgBtn {
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
+};
 using TMsgDlgButtons = QList<TMsgDlgBtn>;
 
 inline const TMsgDlgButtons mbOKOnly{TMsgDlgBtn::mbOK};
@@ -37,8 +49,8 @@ inline constexpr const char* kUygulamaBasligi = "Telmira Otomotiv B2B";
 TMsgDlgBtn MesajSor(const QString& metin, TMsgDlgType tip, const TMsgDlgButtons& dugmeler, TMsgDlgBtn varsayilan);
 
 // The dialog MesajSor shows, built but not shown (tests look at its captions and focus).
-std::unique_ptr<QMessageBox> MesajDiyaloguOlustur(const QString& metin, TMsgDlgType tip,
-                                                  const TMsgDlgButtons& dugmeler, TMsgDlgBtn varsayilan);
+std::unique_ptr<QMessageBox> MesajDiyaloguOlustur(const QString& metin, TMsgDlgType tip, const TMsgDlgButtons& dugmeler,
+                                                  TMsgDlgBtn varsayilan);
 // The button kind a button of such a dialog stands for.
 TMsgDlgBtn DiyalogDugmesi(const QMessageBox& diyalog, const QAbstractButton* dugme);
 
@@ -52,7 +64,7 @@ struct MesajKaydi {
     QString metin;
     TMsgDlgType tip = TMsgDlgType::mtCustom;
     TMsgDlgButtons dugmeler;
-    TMsgDlgBtn odak = TMsgDlgBtn::mbOK;  // the button that would have the focus
+    TMsgDlgBtn odak = TMsgDlgBtn::mbOK; // the button that would have the focus
     QString baslik;
 };
 

@@ -118,7 +118,7 @@ void SapphireKamri::drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPa
         return;
     }
     if (e == PE_FrameFocusRect && qobject_cast<const QTabBar*>(w))
-        return;  // the selected tab is marked by its cap
+        return; // the selected tab is marked by its cap
     QProxyStyle::drawPrimitive(e, o, p, w);
 }
 
@@ -138,7 +138,7 @@ int SapphireKamri::styleHint(StyleHint h, const QStyleOption* o, const QWidget* 
     case SH_TabBar_ElideMode: return Qt::ElideNone;
     case SH_TabBar_Alignment: return Qt::AlignLeft;
     case SH_MessageBox_CenterButtons: return 0;
-    case SH_DialogButtonBox_ButtonsHaveIcons: return 0;  // plain captions, as on the desktop it replaces
+    case SH_DialogButtonBox_ButtonsHaveIcons: return 0; // plain captions, as on the desktop it replaces
     default: return QProxyStyle::styleHint(h, o, w, r);
     }
 }

@@ -2,8 +2,18 @@
 #include <QString>
 
 // The tab pages of the main window, in their order.
-enum class Sayfa { sstoklistesi, ssepet, sonceki, sccariekstre, syeniler, skampanyali, sTabSheetduyuru,
-                   sTabbakiyeler, ss, tabdosyalar };
+enum class Sayfa {
+    sstoklistesi,
+    ssepet,
+    sonceki,
+    sccariekstre,
+    syeniler,
+    skampanyali,
+    sTabSheetduyuru,
+    sTabbakiyeler,
+    ss,
+    tabdosyalar
+};
 inline constexpr int kSayfaSayisi = 10;
 
 // What the frame knows of a tab page: its control name, its designed caption, the title its count

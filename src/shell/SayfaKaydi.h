@@ -17,8 +17,7 @@ public:
     using Kurucu = std::function<SekmeSayfasi*(AnaPencereArayuzu& ana, QWidget* ebeveyn)>;
 
     static void Kaydet(Sayfa s, Kurucu kurucu);
-    template <typename T>
-    static void Kaydet(Sayfa s) {
+    template <typename T> static void Kaydet(Sayfa s) {
         Kaydet(s, [](AnaPencereArayuzu& ana, QWidget* ebeveyn) -> SekmeSayfasi* { return new T(ana, ebeveyn); });
     }
     static void Temizle();

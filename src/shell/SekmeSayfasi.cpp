@@ -57,7 +57,8 @@ bool SekmeSayfasi::Yukle(Yukleme y) {
         this,
         [klon, getir]() -> TTableData {
             TTableData veri;
-            if (!UzakCagir(*klon, BaglantiAcilisi::Mesajsiz, [&](TServerMethods1Client& vekil) { veri = getir(vekil); }))
+            if (!UzakCagir(*klon, BaglantiAcilisi::Mesajsiz,
+                           [&](TServerMethods1Client& vekil) { veri = getir(vekil); }))
                 throw EConnectionError(kBaglantiMesaji);
             return veri;
         },

@@ -41,9 +41,9 @@ public:
         TClientDataSet* tablo = nullptr;
         // On the worker: fetches the table. It captures only values taken on the interface thread.
         std::function<TTableData(TServerMethods1Client& vekil)> getir;
-        bool okuyucu = false;       // reader-to-table copy (keeps prescribed columns) instead of a packet
-        bool izgarayiKapat = true;  // the grid is disabled while the load runs
-        bool sayiYaz = true;        // "<record count>=<title>" after a successful load
+        bool okuyucu = false;      // reader-to-table copy (keeps prescribed columns) instead of a packet
+        bool izgarayiKapat = true; // the grid is disabled while the load runs
+        bool sayiYaz = true;       // "<record count>=<title>" after a successful load
         // The page's extra steps in the continuation, before the caption; `basarili` tells how the
         // load went.
         std::function<void(bool basarili)> sonra;

@@ -17,11 +17,11 @@
 #include "TSQLConnection.h"
 #include "TSekmeDenetimi.h"
 #include "TServerMethods1Client.h"
-#include "UzakCagri.h"
 #include "TSonucBilgisi.h"
 #include "TUygulama.h"
 #include "Tgirisform.h"
 #include "UcNoktaAyarlari.h"
+#include "UzakCagri.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -230,8 +230,8 @@ QWidget* TForm1::durumPaneliKur() {
         int durum;
         const char* baslik;
     };
-    const Cift ciftler[] = {{1, " Stok mevcut  "}, {2, " Telefon Açınız  "}, {3, " Yolda  "},
-                            {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "}, {0, " Yok  "}};
+    const Cift ciftler[] = {{1, " Stok mevcut  "},      {2, " Telefon Açınız  "}, {3, " Yolda  "},
+                            {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "},   {0, " Yok  "}};
     for (const Cift& c : ciftler) {
         QLabel* resim = etiket(Panel3, "");
         resim->setObjectName(QStringLiteral("durumresim%1").arg(c.durum));

@@ -33,7 +33,8 @@ void TKayanYazi::belgeKur() {
     belge_.setDefaultFont(font());
     belge_.setDocumentMargin(0);
     belge_.setDefaultStyleSheet(QStringLiteral("body { color: #ffffff; white-space: pre; }"));
-    belge_.setHtml(QStringLiteral("<body>%1</body>").arg(ogeler_.join(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"))));
+    belge_.setHtml(
+        QStringLiteral("<body>%1</body>").arg(ogeler_.join(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"))));
     update();
 }
 

@@ -10,8 +10,8 @@
 #include <QWidget>
 
 TTabColorControlStyleHook::Yerlesim TTabColorControlStyleHook::Hesapla(const QRect& sekme, const QString& baslik,
-                                                                      int simgeBoyu, const QFontMetrics& baslikYazisi,
-                                                                      const QFontMetrics& rozetYazisi) {
+                                                                       int simgeBoyu, const QFontMetrics& baslikYazisi,
+                                                                       const QFontMetrics& rozetYazisi) {
     const TSonuc s = SekmeBasligiAyir(baslik);
     Yerlesim y;
     y.baslik = s.baslik;

@@ -22,10 +22,10 @@ public:
     // Where the parts of one tab go.
     struct Yerlesim {
         QString baslik;
-        QRect baslikAlani;  // centred, word-wrapped
-        QRect simgeAlani;   // empty without an icon
-        QString rozet;      // "(7)", or empty without a count
-        QRect rozetAlani;   // right-aligned at the top
+        QRect baslikAlani; // centred, word-wrapped
+        QRect simgeAlani;  // empty without an icon
+        QString rozet;     // "(7)", or empty without a count
+        QRect rozetAlani;  // right-aligned at the top
     };
     // A wrapped title that would run into the badge moves down below it.
     static Yerlesim Hesapla(const QRect& sekme, const QString& baslik, int simgeBoyu, const QFontMetrics& baslikYazisi,

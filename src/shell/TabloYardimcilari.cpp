@@ -9,9 +9,7 @@ void AlanBicimle(TClientDataSet& tablo) {
             tablo.SetDisplayFormat(i, bicim);
 }
 
-bool KayitVarmi(const TClientDataSet& tablo) {
-    return tablo.Active() && tablo.RecordCount() > 0;
-}
+bool KayitVarmi(const TClientDataSet& tablo) { return tablo.Active() && tablo.RecordCount() > 0; }
 
 bool SecimVarmi(TClientDataSet& tablo) {
     if (!KayitVarmi(tablo))

@@ -10,10 +10,8 @@
 
 QStringList ChromeAdaylari() {
     QStringList a{
-        QStringLiteral("/opt/google/chrome/chrome"),
-        QStringLiteral("/usr/bin/google-chrome-stable"),
-        QStringLiteral("/usr/bin/google-chrome"),
-        QStringLiteral("/usr/bin/chromium"),
+        QStringLiteral("/opt/google/chrome/chrome"), QStringLiteral("/usr/bin/google-chrome-stable"),
+        QStringLiteral("/usr/bin/google-chrome"),    QStringLiteral("/usr/bin/chromium"),
         QStringLiteral("/usr/bin/chromium-browser"),
     };
     // A browser installed for the current user alone lives under the user's own data folder.

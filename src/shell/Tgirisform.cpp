@@ -4,9 +4,9 @@
 #include "BaglantiKontrol.h"
 #include "BuyukHarfDogrulayici.h"
 #include "CaprazIslemler.h"
-#include "IslemKaydi.h"
 #include "HttpIstemci.h"
 #include "IsIstasyonuKimligi.h"
+#include "IslemKaydi.h"
 #include "Klasorler.h"
 #include "SurecBitir.h"
 #include "TIniFile.h"
@@ -223,7 +223,7 @@ QString Tgirisform::DisIpAl(const QString& servis) {
     HttpSinirlari sinir;
     sinir.baglantiMs = 15000;
     sinir.toplamMs = 15000 + 1500;
-    sinir.sessizlikSn = 2;  // the 1.5 s read bound, to the whole second the transport counts in
+    sinir.sessizlikSn = 2; // the 1.5 s read bound, to the whole second the transport counts in
     sinir.enBuyuk = 4096;
     for (int deneme = 1; deneme <= kDisIpDenemesi; ++deneme) {
         try {

@@ -26,8 +26,8 @@ public:
     ~Tgirisform() override;
 
     QString idsi;
-    TSQLConnection* bagim = nullptr;   // the main window's connection
-    TSonucBilgisi* Bilgim = nullptr;   // the main window's record; the dialog writes into it
+    TSQLConnection* bagim = nullptr; // the main window's connection
+    TSonucBilgisi* Bilgim = nullptr; // the main window's record; the dialog writes into it
 
     QLabel* Label1;
     QLineEdit* adi;

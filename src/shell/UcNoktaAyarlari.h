@@ -6,12 +6,12 @@ struct KurulumAyarlari;
 // The endpoint settings of the process, all built on the distributor's domain: fixed once when the
 // main window is created and read by the login and the menus.
 struct UcNoktaAyarlari {
-    QString sunucuHost;        // no scheme, no port
-    QString sunucuPort;        // "9090"
-    QString kayitAdresi;       // web address ending in "/"
-    QString webSitesi;         // the distributor's web site
-    QString webSitesiBasligi;  // the web site without scheme, as the menu shows it
-    QString ipServisi;         // what-is-my-IP service, answering the caller's address as plain text
+    QString sunucuHost;       // no scheme, no port
+    QString sunucuPort;       // "9090"
+    QString kayitAdresi;      // web address ending in "/"
+    QString webSitesi;        // the distributor's web site
+    QString webSitesiBasligi; // the web site without scheme, as the menu shows it
+    QString ipServisi;        // what-is-my-IP service, answering the caller's address as plain text
 
     static UcNoktaAyarlari Kurulumdan(const KurulumAyarlari& k);
 

@@ -38,7 +38,8 @@ struct Kapatici {
 };
 } // namespace
 
-bool UzakCagir(TSQLConnection& baglanti, BaglantiAcilisi acilis, const std::function<void(TServerMethods1Client&)>& is) {
+bool UzakCagir(TSQLConnection& baglanti, BaglantiAcilisi acilis,
+               const std::function<void(TServerMethods1Client&)>& is) {
     BeklemeImleci imlec;
     if (acilis == BaglantiAcilisi::Dogrudan) {
         baglanti.Open();

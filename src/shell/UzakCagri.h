@@ -6,9 +6,9 @@ class TServerMethods1Client;
 
 // How a remote operation opens its connection.
 enum class BaglantiAcilisi {
-    Mesajli,   // BaglantiKontrol with its connection message (the usual way)
-    Mesajsiz,  // BaglantiKontrol without the message: the caller reports the failure
-    Dogrudan,  // one plain open, no retries; its error reaches the caller
+    Mesajli,  // BaglantiKontrol with its connection message (the usual way)
+    Mesajsiz, // BaglantiKontrol without the message: the caller reports the failure
+    Dogrudan, // one plain open, no retries; its error reaches the caller
 };
 
 // One remote operation, the one way every page and dialog calls the server: opens `baglanti` as

@@ -137,11 +137,9 @@ private slots:
         QTest::addColumn<QString>("metin");
         QTest::addColumn<int>("tutarAdedi");
         QTest::addColumn<int>("ayrilinca");
-        QTest::newRow("two digits, step 1")
-            << 1 << 1 << QStringLiteral("25") << QStringLiteral("25") << 25 << 25;
+        QTest::newRow("two digits, step 1") << 1 << 1 << QStringLiteral("25") << QStringLiteral("25") << 25 << 25;
         QTest::newRow("cleared") << 6 << 12 << QString() << QString() << 6 << 12;
-        QTest::newRow("below the package, held line")
-            << 6 << 4 << QStringLiteral("5") << QStringLiteral("6") << 6 << 6;
+        QTest::newRow("below the package, held line") << 6 << 4 << QStringLiteral("5") << QStringLiteral("6") << 6 << 6;
     }
     void typingKeepsIntermediateText() {
         QFETCH(int, adim);

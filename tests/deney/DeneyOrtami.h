@@ -33,15 +33,11 @@ std::unique_ptr<TForm1> GirisliPencere(const demohesap::Hesap& hesap = demohesap
                                        int yukseklik = 720, bool kurallariUygula = true);
 
 // The child of `kok` with this objectName (nullptr when none).
-template <typename T>
-T* Bul(const QObject* kok, const QString& ad) {
-    return kok->findChild<T*>(ad);
-}
+template <typename T> T* Bul(const QObject* kok, const QString& ad) { return kok->findChild<T*>(ad); }
 TClientDataSet& Tablo(const QObject* kok, const QString& ad);
 
 // Runs `adim` on the next modal dialog of type T once it is open; `*calisti` tells whether it ran.
-template <typename T>
-void ModaldaCalistir(std::function<void(T&)> adim, bool* calisti = nullptr) {
+template <typename T> void ModaldaCalistir(std::function<void(T&)> adim, bool* calisti = nullptr) {
     QTimer::singleShot(0, [adim = std::move(adim), calisti] {
         T* d = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((d = qobject_cast<T*>(QApplication::activeModalWidget())) != nullptr, 15000);

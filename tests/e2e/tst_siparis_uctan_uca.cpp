@@ -11,8 +11,8 @@
 #include "TGridView.h"
 #include "TONAYSIP.h"
 #include "TRadioGroup.h"
-#include "TSepetSayfasi.h"
 #include "TSQLConnection.h"
+#include "TSepetSayfasi.h"
 #include "TServerMethods1Client.h"
 #include "TStokListesiSayfasi.h"
 #include "TUygulama.h"
@@ -21,17 +21,16 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
-
 
 class SiparisUctanUcaTest : public QObject {
     Q_OBJECT
@@ -45,11 +44,13 @@ private slots:
 
         // Sign in: an unknown workstation is registered as the demo dealer.
         bool girisAcildi = false;
-        Deney::ModaldaCalistir<Tgirisform>([](Tgirisform& g) {
-            g.adi->setText(QString::fromLatin1(demohesap::kYeniKullanici));
-            g.sifre->setText(QString::fromLatin1(demohesap::kYeniSifre));
-            g.Button1->click();
-        }, &girisAcildi);
+        Deney::ModaldaCalistir<Tgirisform>(
+            [](Tgirisform& g) {
+                g.adi->setText(QString::fromLatin1(demohesap::kYeniKullanici));
+                g.sifre->setText(QString::fromLatin1(demohesap::kYeniSifre));
+                g.Button1->click();
+            },
+            &girisAcildi);
         QVERIFY(ana.FormCreate());
         QVERIFY(girisAcildi);
         QCOMPARE(ana.sbilgi().CARINO(), demohesap::kYeniCarino);

@@ -8,8 +8,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-TTableData GridFixture::sampleTable(int extraRows)
-{
+TTableData GridFixture::sampleTable(int extraRows) {
     TTableData t;
     t.AddField(QStringLiteral("STOK_STOKNO"), TFieldType::Integer);
     t.AddField(QStringLiteral("BARKOD"), TFieldType::String, 20);
@@ -51,14 +50,12 @@ TTableData GridFixture::sampleTable(int extraRows)
     return t;
 }
 
-void GridFixture::fill(TClientDataSet& table, int extraRows)
-{
+void GridFixture::fill(TClientDataSet& table, int extraRows) {
     table.SetData(sampleTable(extraRows));
     table.SetDisplayFormat(table.FieldIndex(QStringLiteral("FIYAT")), QStringLiteral("#,###,##0.00"));
 }
 
-QIcon GridFixture::statusIcon(int value)
-{
+QIcon GridFixture::statusIcon(int value) {
     static const QColor colours[] = {QColor(0xd6, 0x3a, 0x3a), QColor(0x2e, 0xa0, 0x4f), QColor(0xf0, 0x9a, 0x1a),
                                      QColor(0x2f, 0x7d, 0xd8), QColor(0x8a, 0x4f, 0xc9), QColor(0x7a, 0x86, 0x99)};
     QPixmap pm(24, 24);
@@ -76,8 +73,7 @@ QIcon GridFixture::statusIcon(int value)
     return QIcon(pm);
 }
 
-void GridFixture::declare(TGridView& grid)
-{
+void GridFixture::declare(TGridView& grid) {
     static const char* names[] = {"Yok", "Var", "Telefon Açınız", "Yolda", "Özel Sipariş", "Tedarik Sürecinde"};
     TGridColumn* durum = grid.addColumn(QStringLiteral("DURUM"), QStringLiteral("DURUM"), QStringLiteral("Durum"), 1);
     for (int v = 0; v < 6; ++v)

@@ -8,8 +8,7 @@
 #include <QApplication>
 #include <QPainter>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("grid.png");
@@ -50,8 +49,8 @@ int main(int argc, char** argv)
         grid.setHeaderColors(QColor(0x2e, 0x31, 0x92), Qt::white);
         grid.setRowColors(QColor(0xef, 0xef, 0xef), Qt::white);
     }
-    grid.setColumnFilter(QStringLiteral("SATICIADI"), {QStringLiteral("Ahmet"), QStringLiteral("Zeynep"),
-                                                       QStringLiteral("Çağla")});
+    grid.setColumnFilter(QStringLiteral("SATICIADI"),
+                         {QStringLiteral("Ahmet"), QStringLiteral("Zeynep"), QStringLiteral("Çağla")});
     grid.sortBy(QStringLiteral("DURUM"), Qt::DescendingOrder);
     grid.resize(1040, 520);
     grid.show();

@@ -36,13 +36,9 @@ private:
     QStringList dialogFilters_;
 };
 
-void tst_GridExport::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
+void tst_GridExport::initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
-void tst_GridExport::init()
-{
+void tst_GridExport::init() {
     dir_ = new QTemporaryDir;
     table_ = new TClientDataSet;
     GridFixture::fill(*table_);
@@ -55,16 +51,14 @@ void tst_GridExport::init()
     dialogFilters_.clear();
 }
 
-void tst_GridExport::cleanup()
-{
+void tst_GridExport::cleanup() {
     GridExport::setSaveDialog({});
     delete grid_;
     delete table_;
     delete dir_;
 }
 
-QString tst_GridExport::exportVia(const QString& answer)
-{
+QString tst_GridExport::exportVia(const QString& answer) {
     GridExport::setSaveDialog([this, answer](QWidget*, const QString&, const QString& filter) {
         dialogFilters_ << filter;
         return answer;
@@ -72,8 +66,7 @@ QString tst_GridExport::exportVia(const QString& answer)
     return GridExport::ExcelKaydet(*grid_);
 }
 
-QJsonArray tst_GridExport::readBack(const QString& path)
-{
+QJsonArray tst_GridExport::readBack(const QString& path) {
     const QString module = PythonReader::moduleFor(path);
     if (PythonReader::interpreter(module).isEmpty())
         return {};
@@ -84,15 +77,13 @@ QJsonArray tst_GridExport::readBack(const QString& path)
     return dump.value("sheets").toArray().at(0).toObject().value("rows").toArray();
 }
 
-void tst_GridExport::exportsWhatTheGridShows_data()
-{
+void tst_GridExport::exportsWhatTheGridShows_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("legacy xls") << "liste.xls";
     QTest::newRow("xlsx") << "liste.xlsx";
 }
 
-void tst_GridExport::exportsWhatTheGridShows()
-{
+void tst_GridExport::exportsWhatTheGridShows() {
     QFETCH(QString, file);
     if (PythonReader::interpreter(PythonReader::moduleFor(file)).isEmpty())
         QSKIP("python3 with the reader module is not installed");
@@ -104,7 +95,7 @@ void tst_GridExport::exportsWhatTheGridShows()
     const QString path = exportVia(dir_->filePath(file));
     QCOMPARE(path, dir_->filePath(file));
     const QJsonArray rows = readBack(path);
-    QCOMPARE(rows.size(), 1 + 3 + 1);  // header, the filtered rows, footer
+    QCOMPARE(rows.size(), 1 + 3 + 1); // header, the filtered rows, footer
 
     const QStringList captions{"Açıklama", "Durum", "Seç", "DEP Kod", "Fiyat", "Tarih", "Satıcı"};
     const QJsonArray head = rows.at(0).toArray();
@@ -112,7 +103,7 @@ void tst_GridExport::exportsWhatTheGridShows()
     for (int c = 0; c < captions.size(); ++c) {
         QCOMPARE(head.at(c).toArray().at(0).toString(), QString("s"));
         QCOMPARE(head.at(c).toArray().at(1).toString(), captions[c]);
-        QVERIFY(head.at(c).toArray().at(3).toBool());  // bold
+        QVERIFY(head.at(c).toArray().at(3).toBool()); // bold
     }
     // FIYAT descending among Ahmet's lines: records 0, 2, 5.
     const QStringList names{"Yağ Filtresi", "IŞIK Ünitesi", "Şanzıman Yağı"};
@@ -138,8 +129,7 @@ void tst_GridExport::exportsWhatTheGridShows()
     QCOMPARE(footer.at(4).toArray().at(1).toDouble(), 260.59);
 }
 
-void tst_GridExport::groupsAreExpanded()
-{
+void tst_GridExport::groupsAreExpanded() {
     if (PythonReader::interpreter("xlrd").isEmpty())
         QSKIP("python3 with xlrd is not installed");
     grid_->addGroupSummary({TGridSummary::Kind::Sum, "FIYAT"});
@@ -154,8 +144,7 @@ void tst_GridExport::groupsAreExpanded()
     QCOMPARE(rows.at(6).toArray().at(0).toArray().at(1).toString(), QString("Satıcı: Çağla (2)"));
 }
 
-void tst_GridExport::nameWithoutExtensionBecomesXls()
-{
+void tst_GridExport::nameWithoutExtensionBecomesXls() {
     const QString path = exportVia(dir_->filePath("liste"));
     QCOMPARE(path, dir_->filePath("liste.xls"));
     QVERIFY(QFileInfo::exists(path));
@@ -165,15 +154,13 @@ void tst_GridExport::nameWithoutExtensionBecomesXls()
         QCOMPARE(readBack(path).size(), 1 + 8 + 1);
 }
 
-void tst_GridExport::cancelWritesNothing()
-{
+void tst_GridExport::cancelWritesNothing() {
     QCOMPARE(exportVia(QString()), QString());
     QCOMPARE(dialogFilters_.size(), 1);
     QVERIFY(QDir(dir_->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 
-void tst_GridExport::unwritablePathRaisesEHata()
-{
+void tst_GridExport::unwritablePathRaisesEHata() {
     const QString path = dir_->filePath("yok/klasor/liste.xls");
     try {
         exportVia(path);

@@ -22,8 +22,7 @@ private slots:
     void folding();
 };
 
-void tst_GridRules::weightedWidths_data()
-{
+void tst_GridRules::weightedWidths_data() {
     QTest::addColumn<int>("gridWidth");
     QTest::addColumn<Columns>("columns");
     QTest::addColumn<std::vector<int>>("expected");
@@ -32,37 +31,40 @@ void tst_GridRules::weightedWidths_data()
     Columns basket;
     for (int w : {1, 1, 2, 1, 3, 1, 1, 1, 2, 1, 1, 1, 1})
         basket.push_back({w, true, 10});
-    QTest::newRow("unit 100 at 1730") << 1730 << basket
-                                      << std::vector<int>{100, 100, 200, 100, 300, 100, 100, 100, 200, 100, 100, 100, 100};
+    QTest::newRow("unit 100 at 1730") << 1730 << basket << std::vector<int>{100, 100, 200, 100, 300, 100, 100,
+                                                                            100, 200, 100, 100, 100, 100};
     QTest::newRow("30-pixel margin") << 130 << Columns{{1, true, 5}, {1, true, 5}} << std::vector<int>{50, 50};
     // trunc(70 / 3) = 23 before the multiplication: 46, not 47.
     QTest::newRow("quotient truncated first") << 100 << Columns{{1, true, 5}, {2, true, 5}} << std::vector<int>{23, 46};
     QTest::newRow("hidden columns excluded and kept")
         << 230 << Columns{{1, true, 5}, {1, true, 5}, {5, false, 77}} << std::vector<int>{100, 100, 77};
-    QTest::newRow("weights sum to 0: unchanged") << 500 << Columns{{0, true, 40}, {0, true, 60}} << std::vector<int>{40, 60};
+    QTest::newRow("weights sum to 0: unchanged")
+        << 500 << Columns{{0, true, 40}, {0, true, 60}} << std::vector<int>{40, 60};
     QTest::newRow("every column hidden: unchanged")
         << 500 << Columns{{2, false, 40}, {3, false, 60}} << std::vector<int>{40, 60};
-    QTest::newRow("visible weight 0 gets 0") << 230 << Columns{{0, true, 40}, {2, true, 60}} << std::vector<int>{0, 200};
+    QTest::newRow("visible weight 0 gets 0")
+        << 230 << Columns{{0, true, 40}, {2, true, 60}} << std::vector<int>{0, 200};
     QTest::newRow("grid narrower than the margin") << 20 << Columns{{1, true, 40}} << std::vector<int>{0};
     QTest::newRow("no columns") << 800 << Columns{} << std::vector<int>{};
 }
 
-void tst_GridRules::weightedWidths()
-{
+void tst_GridRules::weightedWidths() {
     QFETCH(int, gridWidth);
     QFETCH(Columns, columns);
     QFETCH(std::vector<int>, expected);
     QCOMPARE(GridWidths::weighted(gridWidth, columns), expected);
 }
 
-void tst_GridRules::turkishOrder()
-{
-    const QStringList expected{QStringLiteral("10 numara"), QStringLiteral("9 numara"), QStringLiteral("Amortisör"),
-                               QStringLiteral("amortisör takımı"), QStringLiteral("Conta"), QStringLiteral("Çamur"),
-                               QStringLiteral("Fren"), QStringLiteral("Irmak"), QStringLiteral("ısı"),
-                               QStringLiteral("İstavroz"), QStringLiteral("Ocak"), QStringLiteral("Ördek"),
-                               QStringLiteral("Sabun"), QStringLiteral("Şanzıman"), QStringLiteral("Uçak"),
-                               QStringLiteral("Üzüm"), QStringLiteral("Yağ")};
+void tst_GridRules::turkishOrder() {
+    const QStringList expected{QStringLiteral("10 numara"), QStringLiteral("9 numara"),
+                               QStringLiteral("Amortisör"), QStringLiteral("amortisör takımı"),
+                               QStringLiteral("Conta"),     QStringLiteral("Çamur"),
+                               QStringLiteral("Fren"),      QStringLiteral("Irmak"),
+                               QStringLiteral("ısı"),       QStringLiteral("İstavroz"),
+                               QStringLiteral("Ocak"),      QStringLiteral("Ördek"),
+                               QStringLiteral("Sabun"),     QStringLiteral("Şanzıman"),
+                               QStringLiteral("Uçak"),      QStringLiteral("Üzüm"),
+                               QStringLiteral("Yağ")};
     std::vector<std::string> texts;
     for (const QString& s : expected)
         texts.push_back(s.toStdString());
@@ -76,15 +78,15 @@ void tst_GridRules::turkishOrder()
     // "Irmak" and "ısı" share the letter ı; everything else is strictly ordered.
     QCOMPARE(got, expected);
     QCOMPARE(TurkishText::compare("ŞANZIMAN", "şanzıman"), 0);
-    QVERIFY(TurkishText::compare("IŞIK", "işik") < 0);  // I is ı, which comes before i
+    QVERIFY(TurkishText::compare("IŞIK", "işik") < 0); // I is ı, which comes before i
     QVERIFY(TurkishText::compare("ab", "abc") < 0);
     QVERIFY(TurkishText::compare("", "a") < 0);
 }
 
-void tst_GridRules::prefixAgreesWithCompare()
-{
-    const char* samples[] = {"", "a", "A", "ab", "abc", "abcd", "abcde", "abcdf", "Çağla", "cağla", "Ğ", "İ", "I",
-                             "ı", "i", "Ö", "Ş", "Ü", "Zeynep", "zey", "9", "10", "-", " x", "é", "日本", "\xff\xfe"};
+void tst_GridRules::prefixAgreesWithCompare() {
+    const char* samples[] = {"",       "a",   "A", "ab", "abc", "abcd", "abcde", "abcdf", "Çağla",
+                             "cağla",  "Ğ",   "İ", "I",  "ı",   "i",    "Ö",     "Ş",     "Ü",
+                             "Zeynep", "zey", "9", "10", "-",   " x",   "é",     "日本",  "\xff\xfe"};
     for (const char* a : samples) {
         for (const char* b : samples) {
             const auto pa = TurkishText::sortPrefix(a);
@@ -97,8 +99,7 @@ void tst_GridRules::prefixAgreesWithCompare()
     }
 }
 
-void tst_GridRules::folding_data()
-{
+void tst_GridRules::folding_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("matches");
@@ -111,8 +112,7 @@ void tst_GridRules::folding_data()
     QTest::newRow("empty typed") << QStringLiteral("ab") << QString() << true;
 }
 
-void tst_GridRules::folding()
-{
+void tst_GridRules::folding() {
     QFETCH(QString, text);
     QFETCH(QString, typed);
     QFETCH(bool, matches);

@@ -55,13 +55,9 @@ private:
     TGridView* grid_ = nullptr;
 };
 
-void tst_GridView::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
+void tst_GridView::initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
-void tst_GridView::init()
-{
+void tst_GridView::init() {
     table_ = new TClientDataSet;
     GridFixture::fill(*table_);
     grid_ = new TGridView;
@@ -73,30 +69,26 @@ void tst_GridView::init()
     QVERIFY(QTest::qWaitForWindowExposed(grid_));
 }
 
-void tst_GridView::cleanup()
-{
+void tst_GridView::cleanup() {
     delete grid_;
     delete table_;
     grid_ = nullptr;
     table_ = nullptr;
 }
 
-QRect tst_GridView::cellRect(int row, const QString& column) const
-{
+QRect tst_GridView::cellRect(int row, const QString& column) const {
     return grid_->visualRect(grid_->proxy()->index(row, grid_->indexOf(grid_->column(column))));
 }
 
 // Key presses carrying the typed characters (QTest::keyClick cannot type ı, ş, …).
-void tst_GridView::typeText(const QString& text)
-{
+void tst_GridView::typeText(const QString& text) {
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(grid_, &press);
     }
 }
 
-void tst_GridView::recordIndexAfterSortAndFilter_data()
-{
+void tst_GridView::recordIndexAfterSortAndFilter_data() {
     QTest::addColumn<QString>("sortColumn");
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("filterColumn");
@@ -105,19 +97,20 @@ void tst_GridView::recordIndexAfterSortAndFilter_data()
 
     const int asc = Qt::AscendingOrder;
     const int desc = Qt::DescendingOrder;
-    QTest::newRow("table order") << QString() << asc << QString() << QStringList() << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("table order") << QString() << asc << QString() << QStringList()
+                                 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
     QTest::newRow("text ascending, Turkish letters")
         << "ADI" << asc << QString() << QStringList() << QList<int>{4, 6, 1, 2, 3, 7, 5, 0};
-    QTest::newRow("money descending") << "FIYAT" << desc << QString() << QStringList() << QList<int>{1, 7, 4, 3, 0, 2, 5, 6};
-    QTest::newRow("ties keep table order") << "DURUM" << desc << QString() << QStringList()
-                                           << QList<int>{5, 6, 2, 4, 0, 3, 1, 7};
+    QTest::newRow("money descending") << "FIYAT" << desc << QString() << QStringList()
+                                      << QList<int>{1, 7, 4, 3, 0, 2, 5, 6};
+    QTest::newRow("ties keep table order")
+        << "DURUM" << desc << QString() << QStringList() << QList<int>{5, 6, 2, 4, 0, 3, 1, 7};
     QTest::newRow("icon filter by description") << "ADI" << asc << "DURUM" << QStringList{"Var"} << QList<int>{3, 0};
     QTest::newRow("two sellers, money ascending")
         << "FIYAT" << asc << "SATICIADI" << QStringList{"Ahmet", "Çağla"} << QList<int>{6, 5, 2, 0, 3};
 }
 
-void tst_GridView::recordIndexAfterSortAndFilter()
-{
+void tst_GridView::recordIndexAfterSortAndFilter() {
     QFETCH(QString, sortColumn);
     QFETCH(int, order);
     QFETCH(QString, filterColumn);
@@ -144,8 +137,7 @@ void tst_GridView::recordIndexAfterSortAndFilter()
     QCOMPARE(table_->FieldByName("STOK_STOKNO").AsInteger(), 101 + expected[row]);
 }
 
-void tst_GridView::headerClickSorts()
-{
+void tst_GridView::headerClickSorts() {
     TGridHeader* header = qobject_cast<TGridHeader*>(grid_->horizontalHeader());
     QVERIFY(header);
     const int adi = grid_->indexOf(grid_->column("ADI"));
@@ -166,14 +158,14 @@ void tst_GridView::headerClickSorts()
     QCOMPARE(grid_->recordIndex(7), 7);
 }
 
-void tst_GridView::headerFilterPicksValues()
-{
+void tst_GridView::headerFilterPicksValues() {
     TGridFilterPopup* popup = grid_->showFilterPopup("DURUM");
     QVERIFY(popup);
     QStringList items;
     for (int i = 0; i < popup->list()->count(); ++i)
         items << popup->list()->item(i)->text();
-    QCOMPARE(items, (QStringList{"(Tümü)", "Yok", "Var", "Telefon Açınız", "Yolda", "Özel Sipariş", "Tedarik Sürecinde"}));
+    QCOMPARE(items,
+             (QStringList{"(Tümü)", "Yok", "Var", "Telefon Açınız", "Yolda", "Özel Sipariş", "Tedarik Sürecinde"}));
 
     QVERIFY(popup->setChecked("Yok", true));
     QCOMPARE(grid_->visibleRecords(), (std::vector<int>{1, 7}));
@@ -196,8 +188,7 @@ void tst_GridView::headerFilterPicksValues()
     second->close();
 }
 
-void tst_GridView::filterButtonOpensListWithoutSorting()
-{
+void tst_GridView::filterButtonOpensListWithoutSorting() {
     auto* header = qobject_cast<TGridHeader*>(grid_->horizontalHeader());
     const int satici = grid_->indexOf(grid_->column("SATICIADI"));
     const QRect button = header->filterButtonRect(satici);
@@ -215,20 +206,22 @@ void tst_GridView::filterButtonOpensListWithoutSorting()
     QVERIFY(header->filterButtonRect(satici).isEmpty());
 }
 
-void tst_GridView::footerSummaries_data()
-{
+void tst_GridView::footerSummaries_data() {
     QTest::addColumn<QString>("filterColumn");
     QTest::addColumn<QStringList>("filterTexts");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("sum");
-    QTest::newRow("all rows") << QString() << QStringList() << "8" << "1.503.646,34";
-    QTest::newRow("filtered by icon text") << "DURUM" << QStringList{"Var"} << "2" << "435,50";
-    QTest::newRow("filtered by seller") << "SATICIADI" << QStringList{"Ahmet"} << "3" << "260,59";
-    QTest::newRow("nothing left") << "SATICIADI" << QStringList{"Yok Böyle"} << "0" << "0,00";
+    QTest::newRow("all rows") << QString() << QStringList() << "8"
+                              << "1.503.646,34";
+    QTest::newRow("filtered by icon text") << "DURUM" << QStringList{"Var"} << "2"
+                                           << "435,50";
+    QTest::newRow("filtered by seller") << "SATICIADI" << QStringList{"Ahmet"} << "3"
+                                        << "260,59";
+    QTest::newRow("nothing left") << "SATICIADI" << QStringList{"Yok Böyle"} << "0"
+                                  << "0,00";
 }
 
-void tst_GridView::footerSummaries()
-{
+void tst_GridView::footerSummaries() {
     QFETCH(QString, filterColumn);
     QFETCH(QStringList, filterTexts);
     QFETCH(QString, count);
@@ -241,8 +234,7 @@ void tst_GridView::footerSummaries()
     QCOMPARE(grid_->footerText("FIYAT"), sum);
 }
 
-void tst_GridView::footerFollowsALaterDisplayFormat()
-{
+void tst_GridView::footerFollowsALaterDisplayFormat() {
     // Pages load a table first and give its money fields their format afterwards.
     const int fiyat = table_->FieldIndex("FIYAT");
     table_->SetDisplayFormat(fiyat, QString());
@@ -253,8 +245,7 @@ void tst_GridView::footerFollowsALaterDisplayFormat()
 }
 
 // STOK_STOKNO of the rows as the grid shows them.
-static QList<int> shownStockNumbers(const TGridView& grid, const TClientDataSet& table)
-{
+static QList<int> shownStockNumbers(const TGridView& grid, const TClientDataSet& table) {
     QList<int> numbers;
     const int field = table.FieldIndex("STOK_STOKNO");
     for (int record : grid.visibleRecords())
@@ -262,8 +253,7 @@ static QList<int> shownStockNumbers(const TGridView& grid, const TClientDataSet&
     return numbers;
 }
 
-void tst_GridView::defaultSortComesBack()
-{
+void tst_GridView::defaultSortComesBack() {
     const QList<int> byPriceDown{102, 108, 105, 104, 101, 103, 106, 107};
     grid_->setDefaultSort("FIYAT", Qt::DescendingOrder);
     QCOMPARE(shownStockNumbers(*grid_, *table_), byPriceDown);
@@ -277,8 +267,7 @@ void tst_GridView::defaultSortComesBack()
     QCOMPARE(grid_->sortedColumn(), nullptr);
 }
 
-void tst_GridView::updateModeDefersTheFooter()
-{
+void tst_GridView::updateModeDefersTheFooter() {
     const int fiyat = table_->FieldIndex("FIYAT");
     grid_->addFooterSummary({TGridSummary::Kind::Sum, "FIYAT"});
     const QString before = grid_->footerText("FIYAT");
@@ -287,14 +276,13 @@ void tst_GridView::updateModeDefersTheFooter()
     table_->SetDisplayFormat(fiyat, "0.0");
     QCOMPARE(grid_->footerText("FIYAT"), before);
     grid_->endUpdate();
-    QCOMPARE(grid_->footerText("FIYAT"), before);  // still inside the outer update
+    QCOMPARE(grid_->footerText("FIYAT"), before); // still inside the outer update
     grid_->endUpdate();
     QCOMPARE(grid_->footerText("FIYAT"), QStringLiteral("1503646,3"));
     QVERIFY(grid_->updatesEnabled());
 }
 
-void tst_GridView::rowBackgroundsAlternate()
-{
+void tst_GridView::rowBackgroundsAlternate() {
     const QColor even(0xEF, 0xEF, 0xEF), odd(Qt::white);
     grid_->setRowColors(even, odd);
     QCOMPARE(grid_->rowBackground(0, false), even);
@@ -310,8 +298,7 @@ void tst_GridView::rowBackgroundsAlternate()
     QCOMPARE(shot.pixelColor(r1.left() + 2, r1.top() + 2), odd);
 }
 
-void tst_GridView::progressCellFillsItsShare_data()
-{
+void tst_GridView::progressCellFillsItsShare_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("share");
     QTest::newRow("empty") << 0.0 << 0.0;
@@ -320,8 +307,7 @@ void tst_GridView::progressCellFillsItsShare_data()
     QTest::newRow("above the maximum") << 250.0 << 1.0;
 }
 
-void tst_GridView::progressCellFillsItsShare()
-{
+void tst_GridView::progressCellFillsItsShare() {
     QFETCH(double, value);
     QFETCH(double, share);
     TGridColumn* fiyat = grid_->column("FIYAT");
@@ -350,8 +336,7 @@ void tst_GridView::progressCellFillsItsShare()
     QVERIFY2(qAbs(measured - share) < 0.12, qPrintable(QString::number(measured)));
 }
 
-void tst_GridView::checkBoxToggleGoesToThePage()
-{
+void tst_GridView::checkBoxToggleGoesToThePage() {
     QList<int> toggled;
     // The page decides: here it flips SEC in the table, as the basket does before storing it.
     grid_->column("SEC")->setToggle([&](int record) {
@@ -362,7 +347,7 @@ void tst_GridView::checkBoxToggleGoesToThePage()
         table_->Post();
     });
     QSignalSpy opened(grid_, &TGridView::recordDoubleClicked);
-    grid_->sortBy("ADI", Qt::AscendingOrder);  // view rows 0, 1 are records 4, 6
+    grid_->sortBy("ADI", Qt::AscendingOrder); // view rows 0, 1 are records 4, 6
 
     const QPoint check = cellRect(0, "SEC").center();
     QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, check);
@@ -384,23 +369,28 @@ void tst_GridView::checkBoxToggleGoesToThePage()
     QCOMPARE(opened.at(0).at(0).toInt(), 6);
 }
 
-void tst_GridView::incrementalSearch_data()
-{
+void tst_GridView::incrementalSearch_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("record");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("prefix") << "ADI" << "fr" << 1 << "fr";
-    QTest::newRow("dotless I") << "ADI" << "ış" << 2 << "ış";
-    QTest::newRow("dotted İ") << "ADI" << "is" << 3 << "is";
-    QTest::newRow("Ş") << "ADI" << "şan" << 5 << "şan";
-    QTest::newRow("unmatched key refused") << "ADI" << "fx" << 1 << "f";
-    QTest::newRow("money column") << "FIYAT" << "2.1" << 7 << "2.1";
-    QTest::newRow("column without search") << "SEC" << "1" << 0 << "";
+    QTest::newRow("prefix") << "ADI"
+                            << "fr" << 1 << "fr";
+    QTest::newRow("dotless I") << "ADI"
+                               << "ış" << 2 << "ış";
+    QTest::newRow("dotted İ") << "ADI"
+                              << "is" << 3 << "is";
+    QTest::newRow("Ş") << "ADI"
+                       << "şan" << 5 << "şan";
+    QTest::newRow("unmatched key refused") << "ADI"
+                                           << "fx" << 1 << "f";
+    QTest::newRow("money column") << "FIYAT"
+                                  << "2.1" << 7 << "2.1";
+    QTest::newRow("column without search") << "SEC"
+                                           << "1" << 0 << "";
 }
 
-void tst_GridView::incrementalSearch()
-{
+void tst_GridView::incrementalSearch() {
     QFETCH(QString, column);
     QFETCH(QString, typed);
     QFETCH(int, record);
@@ -417,8 +407,7 @@ void tst_GridView::incrementalSearch()
     }
 }
 
-void tst_GridView::groupingMakesGroupRowsWithSums()
-{
+void tst_GridView::groupingMakesGroupRowsWithSums() {
     grid_->addFooterSummary({TGridSummary::Kind::Count, "BARKOD"});
     grid_->addGroupSummary({TGridSummary::Kind::Sum, "FIYAT"});
     grid_->addGroupSummary({TGridSummary::Kind::Count, "TARIH"});
@@ -465,8 +454,7 @@ void tst_GridView::groupingMakesGroupRowsWithSums()
     QCOMPARE(grid_->recordIndex(0), 0);
 }
 
-void tst_GridView::bestFitWidensColumn()
-{
+void tst_GridView::bestFitWidensColumn() {
     TGridColumn* adi = grid_->column("ADI");
     adi->setWidth(30);
     grid_->bestFit(adi);
@@ -481,21 +469,19 @@ void tst_GridView::bestFitWidensColumn()
     QVERIFY(adi->width() > fm.horizontalAdvance("Şanzıman Yağı"));
 }
 
-void tst_GridView::weightedWidthsApplyToVisibleColumns()
-{
+void tst_GridView::weightedWidthsApplyToVisibleColumns() {
     // Visible weights: Durum 1, Seç 1, DEP Kod 2, Açıklama 4, Fiyat 2, Tarih 2, Satıcı 2 = 14.
     grid_->applyWeightedWidths(1430);
     QCOMPARE(grid_->column("ADI")->width(), 400);
     QCOMPARE(grid_->column("DURUM")->width(), 100);
     QCOMPARE(grid_->horizontalHeader()->sectionSize(grid_->indexOf(grid_->column("ADI"))), 400);
-    QCOMPARE(grid_->column("STOK_STOKNO")->width(), 100);  // hidden: untouched (its initial width)
+    QCOMPARE(grid_->column("STOK_STOKNO")->width(), 100); // hidden: untouched (its initial width)
     grid_->column("TARIH")->setVisible(false);
     grid_->applyWeightedWidths(1230);
     QCOMPARE(grid_->column("ADI")->width(), 400);
 }
 
-void tst_GridView::detachAttachKeepsNoStaleRows()
-{
+void tst_GridView::detachAttachKeepsNoStaleRows() {
     grid_->addFooterSummary({TGridSummary::Kind::Count, "BARKOD"});
     grid_->sortBy("FIYAT", Qt::DescendingOrder);
     QTest::mouseClick(grid_->viewport(), Qt::LeftButton, {}, cellRect(5, "ADI").center());
@@ -525,7 +511,8 @@ void tst_GridView::detachAttachKeepsNoStaleRows()
     QCOMPARE(grid_->footerText("BARKOD"), QString("3"));
     QCOMPARE(grid_->focusedRecord(), 1);
     QCOMPARE(focused.count(), 1);
-    QCOMPARE(grid_->proxy()->text(grid_->recordIndex(0), grid_->indexOf(grid_->column("ADI"))), QString("Fren Balatası"));
+    QCOMPARE(grid_->proxy()->text(grid_->recordIndex(0), grid_->indexOf(grid_->column("ADI"))),
+             QString("Fren Balatası"));
     QVERIFY(!grid_->grab().isNull());
 
     // Emptied without detaching: no row survives either.
@@ -534,19 +521,17 @@ void tst_GridView::detachAttachKeepsNoStaleRows()
     QCOMPARE(grid_->footerText("BARKOD"), QString("0"));
 }
 
-void tst_GridView::focusFollowsTheTable()
-{
+void tst_GridView::focusFollowsTheTable() {
     QVERIFY(grid_->setFocusedRecord(5));
     QCOMPARE(table_->RecNo(), 5);
     QVERIFY(table_->Locate("STOK_STOKNO", 104));
     QCOMPARE(grid_->focusedRecord(), 3);
     grid_->setColumnFilter("SATICIADI", {"Zeynep"});
-    QVERIFY(!grid_->setFocusedRecord(3));  // filtered out
+    QVERIFY(!grid_->setFocusedRecord(3)); // filtered out
     QCOMPARE(grid_->focusedRecord(), 1);
 }
 
-void tst_GridView::columnChooserListsOfferedColumns()
-{
+void tst_GridView::columnChooserListsOfferedColumns() {
     std::unique_ptr<QMenu> menu(grid_->createHeaderMenu(grid_->indexOf(grid_->column("ADI"))));
     QStringList offered;
     QAction* adi = nullptr;
@@ -567,8 +552,7 @@ void tst_GridView::columnChooserListsOfferedColumns()
     QVERIFY(std::find(visible.begin(), visible.end(), grid_->column("ADI")) == visible.end());
 }
 
-void tst_GridView::buttonCellReportsItsRecord()
-{
+void tst_GridView::buttonCellReportsItsRecord() {
     TGridColumn* indir = grid_->addColumn("INDIR", QString(), "İndir", 1);
     indir->setKind(TGridColumn::Kind::Button);
     indir->setButtonText("İndir");
@@ -581,8 +565,7 @@ void tst_GridView::buttonCellReportsItsRecord()
     QCOMPARE(clicked.at(0).at(1).value<TGridColumn*>(), indir);
 }
 
-void tst_GridView::customPainterGetsRecordAndBackground()
-{
+void tst_GridView::customPainterGetsRecordAndBackground() {
     QList<int> painted;
     QColor selectedBackground;
     TGridColumn* info = grid_->addColumn("BILGI", QString(), "Fiyat Bilgisi", 2);

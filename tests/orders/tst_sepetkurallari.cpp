@@ -45,20 +45,18 @@ private slots:
         QTest::addColumn<double>("vergi");
         QTest::addColumn<double>("genel");
         QTest::newRow("empty") << QList<Satir>{} << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("none selected") << QList<Satir>{{0, 10, 1, 2}, {0, 5, 0, 1}} << 0.0 << 0.0 << 0.0 << 0.0
-                                       << 0.0;
+        QTest::newRow("none selected") << QList<Satir>{{0, 10, 1, 2}, {0, 5, 0, 1}} << 0.0 << 0.0 << 0.0 << 0.0 << 0.0;
         // Each tax is rounded to 0.13 before the sum: 0.26, not 0.25.
-        QTest::newRow("tax rounded per line") << QList<Satir>{{1, 0, 0, 0.125}, {1, 0, 0, 0.125}} << 0.0 << 0.0
-                                              << 0.0 << 0.26 << 0.26;
+        QTest::newRow("tax rounded per line")
+            << QList<Satir>{{1, 0, 0, 0.125}, {1, 0, 0, 0.125}} << 0.0 << 0.0 << 0.0 << 0.26 << 0.26;
         // The running gross sum is rounded after each addition. The double 0.005 lies just above
         // the half (0.01), but 0.01 + 0.005 lies just below 0.015, so the sum stays 0.01.
-        QTest::newRow("running sum rounded") << QList<Satir>{{1, 0.005, 0, 0}, {1, 0.005, 0, 0}} << 0.01 << 0.0
-                                             << 0.01 << 0.0 << 0.01;
-        QTest::newRow("only SEC 1 counts") << QList<Satir>{{1, 1000, 100, 180}, {2, 50, 0, 9}, {QVariant(), 7, 0, 1},
-                                                          {0, 3, 0, 1}}
-                                           << 1000.0 << 100.0 << 900.0 << 180.0 << 1080.0;
-        QTest::newRow("discount above gross") << QList<Satir>{{1, 10, 12.5, 0}} << 10.0 << 12.5 << -2.5 << 0.0
-                                              << -2.5;
+        QTest::newRow("running sum rounded")
+            << QList<Satir>{{1, 0.005, 0, 0}, {1, 0.005, 0, 0}} << 0.01 << 0.0 << 0.01 << 0.0 << 0.01;
+        QTest::newRow("only SEC 1 counts")
+            << QList<Satir>{{1, 1000, 100, 180}, {2, 50, 0, 9}, {QVariant(), 7, 0, 1}, {0, 3, 0, 1}} << 1000.0 << 100.0
+            << 900.0 << 180.0 << 1080.0;
+        QTest::newRow("discount above gross") << QList<Satir>{{1, 10, 12.5, 0}} << 10.0 << 12.5 << -2.5 << 0.0 << -2.5;
     }
     void toplamlar() {
         QFETCH(QList<Satir>, satirlar);
@@ -73,7 +71,7 @@ private slots:
     }
 
     void toplamlarKapaliTablo() {
-        TClientDataSet t;  // never loaded
+        TClientDataSet t; // never loaded
         const SepetToplamlari s = SepetToplamlari::Hesapla(t);
         QCOMPARE(s.genelToplam, 0.0);
     }
@@ -102,8 +100,12 @@ private slots:
     }
 
     void ozet() {
-        SiparisOzeti o{QStringLiteral("BAYI"), QStringLiteral("DEMO OTO"), QStringLiteral("Normal Teslim"),
-                       QStringLiteral("Kargo ile Gönderim"), QStringLiteral("1.080,00"), QStringLiteral("ARAS KARGO"),
+        SiparisOzeti o{QStringLiteral("BAYI"),
+                       QStringLiteral("DEMO OTO"),
+                       QStringLiteral("Normal Teslim"),
+                       QStringLiteral("Kargo ile Gönderim"),
+                       QStringLiteral("1.080,00"),
+                       QStringLiteral("ARAS KARGO"),
                        QStringLiteral("ilk satır\nikinci satır")};
         const QString m = o.Metin();
         QCOMPARE(m, QStringLiteral("Kullanıcı: BAYI\r\nCari     : DEMO OTO\r\nTeslim   : Normal Teslim\r\n"

@@ -2,11 +2,11 @@
 // totals, column widths, selection and deletion, the shipping choices, the checks of "Gönder",
 // the confirmation and the order.
 #include "BaglantiKontrol.h"
+#include "CaprazIslemler.h"
 #include "DemoDate.h"
 #include "DemoHesaplar.h"
 #include "DemoServer.h"
 #include "DeneyOrtami.h"
-#include "CaprazIslemler.h"
 #include "GridExport.h"
 #include "IslemKaydi.h"
 #include "IzgaraKiti.h"
@@ -75,12 +75,13 @@ class SepetSayfasiTest : public QObject {
         QList<int> siranolar;
         int i = 0;
         for (const Satir& s : satirlar) {
-            sunucu.query(QStringLiteral("INSERT INTO sepet(CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,BIRIMFIYAT,KDV,IND1,IND2,"
-                                        "IND3,IND4,K,VERENID,VEREN,TARIH,SEC,ACIKLAMA) "
-                                        "VALUES(?,?,?,?,?,?,20,10,0,0,0,0,?,?,?,?,'')"),
-                         {kHesap.carino, stoklar.at(i++).value("STOK_STOKNO"), QString::fromUtf8(s.barkod),
-                          QString::fromUtf8(s.stokadi), s.miktar, s.fiyat, kHesap.sirano,
-                          QString::fromLatin1(kHesap.kullanici), DemoDate::now(), s.sec});
+            sunucu.query(
+                QStringLiteral("INSERT INTO sepet(CARINO,STOKNO,BARKOD,STOKADI,MIKTAR,BIRIMFIYAT,KDV,IND1,IND2,"
+                               "IND3,IND4,K,VERENID,VEREN,TARIH,SEC,ACIKLAMA) "
+                               "VALUES(?,?,?,?,?,?,20,10,0,0,0,0,?,?,?,?,'')"),
+                {kHesap.carino, stoklar.at(i++).value("STOK_STOKNO"), QString::fromUtf8(s.barkod),
+                 QString::fromUtf8(s.stokadi), s.miktar, s.fiyat, kHesap.sirano, QString::fromLatin1(kHesap.kullanici),
+                 DemoDate::now(), s.sec});
         }
         for (const QVariantMap& r : sunucu.basketLines(kHesap.carino))
             siranolar.append(r.value("SIRANO").toInt());
@@ -178,8 +179,8 @@ private slots:
 
     void bosSepet() {
         goster();
-        for (QLabel* l : {sayfa->aratoplaml(), sayfa->indiriml(), sayfa->nettutarl(), sayfa->vergil(),
-                          sayfa->geneltoplaml()})
+        for (QLabel* l :
+             {sayfa->aratoplaml(), sayfa->indiriml(), sayfa->nettutarl(), sayfa->vergil(), sayfa->geneltoplaml()})
             QCOMPARE(l->text(), QStringLiteral("0,00"));
         QVERIFY(sayfa->vergil()->isHidden());
         QVERIFY(sayfa->Label6()->isHidden());
@@ -197,7 +198,8 @@ private slots:
         // Amounts are shown with the money format; the footer counts and sums the lines.
         QCOMPARE(sayfa->sepet().FieldByName("TUTAR").DisplayFormat(), QStringLiteral("#,###,##0.00"));
         QCOMPARE(sayfa->cxGrid2()->footerText("cxGridDBTableView1VERILISTARIHI"), QStringLiteral("3"));
-        QCOMPARE(sayfa->cxGrid2()->footerText("cxGridDBTableView1MIKTAR"), QStringLiteral("7,00"));  // in the field's money format
+        QCOMPARE(sayfa->cxGrid2()->footerText("cxGridDBTableView1MIKTAR"),
+                 QStringLiteral("7,00")); // in the field's money format
     }
 
     void turkceToplamlar() {
@@ -300,9 +302,8 @@ private slots:
             gorunen << c->headerText();
         }
         QCOMPARE(toplam, 17);
-        QCOMPARE(gorunen, (QStringList{"Seç", "Sipariş Tarihi", "DEP Kod", "OEM No", "Stok Açıklama", "Araç",
-                                       "Miktar", "Birim Fiyat", "İskonto", "Net Fiyat", "Net Tutar", "Veren",
-                                       "Durum"}));
+        QCOMPARE(gorunen, (QStringList{"Seç", "Sipariş Tarihi", "DEP Kod", "OEM No", "Stok Açıklama", "Araç", "Miktar",
+                                       "Birim Fiyat", "İskonto", "Net Fiyat", "Net Tutar", "Veren", "Durum"}));
         QVERIFY(!g->columnByField("SEC")->isOffered());
         QVERIFY(!g->columnByField("KALAN")->isOffered());
         QVERIFY(g->columnByField("TUTAR")->isOffered());
@@ -422,7 +423,7 @@ private slots:
         // by SIRANO, so sort by code to scramble: A3, B7, X1.
         g->sortBy("cxGridDBTableView1BARKOD", Qt::AscendingOrder);
         QVERIFY(g->setFocusedRecord(g->recordIndex(0)));
-        QCOMPARE(g->recordIndex(0), 2);  // A3 is the third line of the table
+        QCOMPARE(g->recordIndex(0), 2); // A3 is the third line of the table
         mesajlar->CevapEkle(TMsgDlgBtn::mbYes);
         sayfa->SatrSil1Click();
         QCOMPARE(mesajlar->Kayitlar().size(), 2);
@@ -531,14 +532,14 @@ private slots:
 
     void tekKargoFirmasiSecilir() {
         goster();
-        gonderimSec(2);  // "Servis Aracı ile": one firm
+        gonderimSec(2); // "Servis Aracı ile": one firm
         QCOMPARE(sayfa->kargocombo()->count(), 2);
         QCOMPARE(sayfa->kargocombo()->itemText(0), QStringLiteral(" "));
         QCOMPARE(sayfa->kargocombo()->currentIndex(), 1);
         QCOMPARE(sayfa->kargocombo()->currentText(), QStringLiteral("FİRMA SERVİS ARACI"));
         QCOMPARE(sayfa->uyarikargo()->text(), QStringLiteral("Servis aracı her gün 10:00 ve 15:00'te çıkar."));
 
-        gonderimSec(0);  // four firms: none chosen
+        gonderimSec(0); // four firms: none chosen
         QCOMPARE(sayfa->kargocombo()->count(), 5);
         QCOMPARE(sayfa->kargocombo()->currentIndex(), -1);
         QCOMPARE(sayfa->uyarikargo()->text(), QString());
@@ -590,7 +591,7 @@ private slots:
         QCOMPARE(gonder().metin, QStringLiteral("Lütfen Kargo  Seçiniz !"));
         QCOMPARE(ana->focusWidget(), sayfa->kargocombo());
         kargoSec(1);
-        kargoSec(0);  // the blank entry is no firm
+        kargoSec(0); // the blank entry is no firm
         QCOMPARE(gonder().metin, QStringLiteral("Lütfen Kargo  Seçiniz !"));
         QCOMPARE(sunucu.callCount("SiparisKaydet"), 0);
     }
@@ -650,12 +651,13 @@ private slots:
         });
         sayfa->Button1()->click();
         QCOMPARE(baslik, QStringLiteral("Sipariş Onay"));
-        QCOMPARE(ozet, QStringLiteral("Kullanıcı: BAYI\r\nCari     : DEMO OTO YEDEK PARÇA\r\nTeslim   : Normal Teslim\r\n"
-                                      "Kargo    : Servis Aracı ile\r\nTutar    : ")
-                           + genel
-                           + QStringLiteral("\r\nKargo    : FİRMA SERVİS ARACI\r\nAçıklama : Birinci satır\nİkinci satır"));
+        QCOMPARE(ozet,
+                 QStringLiteral("Kullanıcı: BAYI\r\nCari     : DEMO OTO YEDEK PARÇA\r\nTeslim   : Normal Teslim\r\n"
+                                "Kargo    : Servis Aracı ile\r\nTutar    : ") +
+                     genel +
+                     QStringLiteral("\r\nKargo    : FİRMA SERVİS ARACI\r\nAçıklama : Birinci satır\nİkinci satır"));
         QCOMPARE(uyari, sayfa->lbluyarbakiye()->text());
-        QVERIFY(!uyari.isEmpty());  // the demo dealer has overdue invoices
+        QVERIFY(!uyari.isEmpty()); // the demo dealer has overdue invoices
         QVERIFY(QFontInfo(yazi).fixedPitch());
         QCOMPARE(mesajlar->Metinler(), QStringList{QStringLiteral("Siparişiniz Gönderildi !")});
         QCOMPARE(mesajlar->Kayitlar()[0].tip, TMsgDlgType::mtInformation);
@@ -664,11 +666,11 @@ private slots:
         QCOMPARE(p.size(), 7);
         QCOMPARE(p.at(0).toObject().value("fields").toObject().value("FCARINO").toInt(), kHesap.carino);
         QCOMPARE(p.at(1).toInt(), kHesap.carino);
-        QCOMPARE(p.at(2).toInt(), 2);  // "Normal Teslim"
-        QCOMPARE(p.at(3).toInt(), 3);  // "Servis Aracı ile"
+        QCOMPARE(p.at(2).toInt(), 2); // "Normal Teslim"
+        QCOMPARE(p.at(3).toInt(), 3); // "Servis Aracı ile"
         QCOMPARE(p.at(4).toString(), QStringLiteral("Birinci satır\r\nİkinci satır"));
         QCOMPARE(p.at(5).toInt(), kHesap.sirano);
-        QCOMPARE(p.at(6).toInt(), 7);  // "FİRMA SERVİS ARACI"
+        QCOMPARE(p.at(6).toInt(), 7); // "FİRMA SERVİS ARACI"
 
         // The order took the selected lines; the grid shows what the server left.
         QCOMPARE(sayfa->aciklamagir()->toPlainText(), QString());

@@ -29,8 +29,7 @@ private slots:
 
 namespace {
 
-TTableData Stock(int rows)
-{
+TTableData Stock(int rows) {
     TTableData t;
     t.AddField("STOKKODU", TFieldType::String, 20);
     t.AddField("ADET", TFieldType::Integer);
@@ -42,13 +41,9 @@ TTableData Stock(int rows)
 
 } // namespace
 
-void tst_ClientDataSet::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
+void tst_ClientDataSet::initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
-void tst_ClientDataSet::defaults()
-{
+void tst_ClientDataSet::defaults() {
     TClientDataSet ds;
     QVERIFY(!ds.Active());
     QCOMPARE(ds.RecordCount(), 0);
@@ -57,7 +52,7 @@ void tst_ClientDataSet::defaults()
     QVERIFY(!ds.ControlsDisabled());
     QCOMPARE(ds.DataSetState(), TClientDataSet::State::Inactive);
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.First());
-    QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.CreateDataSet());  // no fields
+    QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.CreateDataSet()); // no fields
 
     ds.AddFieldDef("STOKKODU", TFieldType::String, 20);
     ds.CreateDataSet();
@@ -69,8 +64,7 @@ void tst_ClientDataSet::defaults()
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.AddFieldDef("X", TFieldType::Integer));
 }
 
-void tst_ClientDataSet::navigation()
-{
+void tst_ClientDataSet::navigation() {
     TClientDataSet ds;
     ds.SetData(Stock(3));
     QSignalSpy current(&ds, &TClientDataSet::currentChanged);
@@ -78,7 +72,7 @@ void tst_ClientDataSet::navigation()
     for (ds.First(); !ds.Eof(); ds.Next())
         seen << ds.FieldByName("STOKKODU").AsString();
     QCOMPARE(seen, QStringList({"S-0", "S-1", "S-2"}));
-    QCOMPARE(ds.RecNo(), 2);  // Eof leaves the cursor on the last record
+    QCOMPARE(ds.RecNo(), 2); // Eof leaves the cursor on the last record
     QCOMPARE(current.count(), 2);
     ds.Prior();
     QCOMPARE(ds.RecNo(), 1);
@@ -92,11 +86,10 @@ void tst_ClientDataSet::navigation()
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.SetRecNo(3));
 }
 
-void tst_ClientDataSet::locate_data()
-{
+void tst_ClientDataSet::locate_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<int>("recNo");  // -1: not found, the cursor stays on record 1
+    QTest::addColumn<int>("recNo"); // -1: not found, the cursor stays on record 1
     QTest::newRow("string") << "STOKKODU" << QVariant("S-2") << 2;
     QTest::newRow("string is case-sensitive") << "STOKKODU" << QVariant("s-2") << -1;
     QTest::newRow("field name ignores case") << "stokkodu" << QVariant("S-0") << 0;
@@ -108,8 +101,7 @@ void tst_ClientDataSet::locate_data()
     QTest::newRow("absent") << "STOKKODU" << QVariant("S-9") << -1;
 }
 
-void tst_ClientDataSet::locate()
-{
+void tst_ClientDataSet::locate() {
     QFETCH(QString, field);
     QFETCH(QVariant, value);
     QFETCH(int, recNo);
@@ -122,8 +114,7 @@ void tst_ClientDataSet::locate()
     QCOMPARE(ds.RecNo(), recNo >= 0 ? recNo : 1);
 }
 
-void tst_ClientDataSet::editPostCancel()
-{
+void tst_ClientDataSet::editPostCancel() {
     TClientDataSet ds;
     ds.SetData(Stock(3));
     QSignalSpy changed(&ds, &TClientDataSet::rowChanged);
@@ -132,8 +123,8 @@ void tst_ClientDataSet::editPostCancel()
     ds.Edit();
     ds.FieldByName("STOKKODU").SetAsString("DEĞİŞTİ");
     ds.FieldByName("ADET").SetAsInteger(99);
-    QCOMPARE(ds.FieldByName("ADET").AsInteger(), 99);      // the buffer while editing
-    QCOMPARE(ds.Data().AsInteger(1, 1), 10);                // the table not yet
+    QCOMPARE(ds.FieldByName("ADET").AsInteger(), 99); // the buffer while editing
+    QCOMPARE(ds.Data().AsInteger(1, 1), 10);          // the table not yet
     ds.Cancel();
     QCOMPARE(ds.FieldByName("ADET").AsInteger(), 10);
     QCOMPARE(ds.FieldByName("STOKKODU").AsString(), QStringLiteral("S-1"));
@@ -158,14 +149,13 @@ void tst_ClientDataSet::editPostCancel()
     QCOMPARE(ds.DataSetState(), TClientDataSet::State::Browse);
 }
 
-void tst_ClientDataSet::appendAndEditOnEmpty()
-{
+void tst_ClientDataSet::appendAndEditOnEmpty() {
     TClientDataSet ds;
     ds.AddFieldDef("AD", TFieldType::String);
     ds.AddFieldDef("TUTAR", TFieldType::Float);
     ds.CreateDataSet();
     QSignalSpy reset(&ds, &TClientDataSet::dataReset);
-    ds.Edit();  // on an empty table: a new record
+    ds.Edit(); // on an empty table: a new record
     QCOMPARE(ds.DataSetState(), TClientDataSet::State::Insert);
     ds.FieldByName("AD").SetAsString("İlk");
     ds.FieldByName("TUTAR").SetAsFloat(1.5);
@@ -183,8 +173,7 @@ void tst_ClientDataSet::appendAndEditOnEmpty()
     QCOMPARE(ds.RecordCount(), 2);
 }
 
-void tst_ClientDataSet::settersNeedEditState()
-{
+void tst_ClientDataSet::settersNeedEditState() {
     TClientDataSet ds;
     ds.SetData(Stock(1));
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.FieldByName("ADET").SetAsInteger(1));
@@ -195,8 +184,7 @@ void tst_ClientDataSet::settersNeedEditState()
     QCOMPARE(ds.FieldByName("ADET").AsInteger(), 0);
 }
 
-void tst_ClientDataSet::unknownFieldRaises()
-{
+void tst_ClientDataSet::unknownFieldRaises() {
     TClientDataSet ds;
     ds.SetData(Stock(1));
     try {
@@ -209,8 +197,7 @@ void tst_ClientDataSet::unknownFieldRaises()
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.Locate("BARKOD", 1));
 }
 
-void tst_ClientDataSet::emptyDataSet()
-{
+void tst_ClientDataSet::emptyDataSet() {
     TClientDataSet ds;
     ds.SetData(Stock(3));
     ds.SetDisplayFormat(2, "0.00");
@@ -226,8 +213,7 @@ void tst_ClientDataSet::emptyDataSet()
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.EmptyDataSet());
 }
 
-void tst_ClientDataSet::disableControlsSuppressesSignals()
-{
+void tst_ClientDataSet::disableControlsSuppressesSignals() {
     TClientDataSet ds;
     ds.SetData(Stock(3));
     QSignalSpy about(&ds, &TClientDataSet::aboutToReset);
@@ -251,12 +237,11 @@ void tst_ClientDataSet::disableControlsSuppressesSignals()
     QVERIFY(!ds.ControlsDisabled());
     QCOMPARE(reset.count(), 1);
     QCOMPARE(about.count() + row.count() + current.count(), 0);
-    ds.EnableControls();  // unbalanced: ignored
+    ds.EnableControls(); // unbalanced: ignored
     QCOMPARE(reset.count(), 1);
 }
 
-void tst_ClientDataSet::setDataReplacesColumnsAndRows()
-{
+void tst_ClientDataSet::setDataReplacesColumnsAndRows() {
     TClientDataSet ds;
     ds.SetData(Stock(4));
     ds.SetDisplayFormat(2, "#,###,##0.00");
@@ -276,11 +261,10 @@ void tst_ClientDataSet::setDataReplacesColumnsAndRows()
     QCOMPARE(ds.FieldByName("CARIADI").AsString(), QStringLiteral("ORVAK OTO"));
 }
 
-void tst_ClientDataSet::copyFromReaderKeepsPrescribedColumns()
-{
+void tst_ClientDataSet::copyFromReaderKeepsPrescribedColumns() {
     TClientDataSet ds;
     ds.AddFieldDef("stokkodu", TFieldType::String, 30);
-    ds.AddFieldDef("ADET", TFieldType::Float);  // the reader's Integer becomes Float by position
+    ds.AddFieldDef("ADET", TFieldType::Float); // the reader's Integer becomes Float by position
     ds.CreateDataSet();
     ds.SetDisplayFormat(1, "0.00");
     ds.Append();
@@ -288,12 +272,12 @@ void tst_ClientDataSet::copyFromReaderKeepsPrescribedColumns()
     ds.Post();
 
     ds.CopyFromReader(Stock(3));
-    QCOMPARE(ds.RecordCount(), 3);  // the earlier row is gone
+    QCOMPARE(ds.RecordCount(), 3); // the earlier row is gone
     QCOMPARE(ds.FieldCount(), 3);
     QCOMPARE(ds.FieldDef(0).Name, QStringLiteral("stokkodu"));
     QCOMPARE(ds.FieldDef(0).Size, 30);
     QCOMPARE(ds.FieldDef(1).DataType, TFieldType::Float);
-    QCOMPARE(ds.FieldDef(2).Name, QStringLiteral("FIYAT"));  // added after the prescribed ones
+    QCOMPARE(ds.FieldDef(2).Name, QStringLiteral("FIYAT")); // added after the prescribed ones
     QCOMPARE(ds.DisplayFormat(1), QStringLiteral("0.00"));
     ds.Last();
     QCOMPARE(ds.FieldByName("ADET").Value(), QVariant(20.0));
@@ -306,16 +290,14 @@ void tst_ClientDataSet::copyFromReaderKeepsPrescribedColumns()
     QCOMPARE(ds.FieldCount(), 3);
 }
 
-void tst_ClientDataSet::copyFromReaderRejectsMismatch_data()
-{
+void tst_ClientDataSet::copyFromReaderRejectsMismatch_data() {
     QTest::addColumn<QStringList>("prescribed");
     QTest::newRow("other name at the position") << QStringList({"STOKKODU", "FIYAT"});
     QTest::newRow("more prescribed than the reader has") << QStringList({"STOKKODU", "ADET", "FIYAT", "KDV"});
     QTest::newRow("first differs") << QStringList({"BARKOD"});
 }
 
-void tst_ClientDataSet::copyFromReaderRejectsMismatch()
-{
+void tst_ClientDataSet::copyFromReaderRejectsMismatch() {
     QFETCH(QStringList, prescribed);
     TClientDataSet ds;
     for (const QString& name : prescribed)
@@ -336,8 +318,7 @@ void tst_ClientDataSet::copyFromReaderRejectsMismatch()
     QCOMPARE(ds.Fields(0).AsString(), QStringLiteral("önceki"));
 }
 
-void tst_ClientDataSet::copyFromReaderWithoutPrescribedColumns()
-{
+void tst_ClientDataSet::copyFromReaderWithoutPrescribedColumns() {
     TClientDataSet ds;
     QSignalSpy reset(&ds, &TClientDataSet::dataReset);
     ds.CopyFromReader(Stock(2));
@@ -348,8 +329,7 @@ void tst_ClientDataSet::copyFromReaderWithoutPrescribedColumns()
     QCOMPARE(ds.FieldByName("STOKKODU").AsString(), QStringLiteral("S-0"));
 }
 
-void tst_ClientDataSet::displayText()
-{
+void tst_ClientDataSet::displayText() {
     TTableData t;
     t.AddField("TUTAR", TFieldType::Float);
     t.AddField("ISKONTO", TFieldType::BCD);
@@ -371,7 +351,7 @@ void tst_ClientDataSet::displayText()
     QCOMPARE(ds.DisplayText(0, 5), QStringLiteral("True"));
     for (int f = 0; f < ds.FieldCount(); ++f)
         QCOMPARE(ds.DisplayText(1, f), QString());
-    QCOMPARE(ds.DisplayText(2, 0), QString());  // out of range
+    QCOMPARE(ds.DisplayText(2, 0), QString()); // out of range
     ds.SetDisplayFormat(2, "#,##0");
     QCOMPARE(ds.FieldByName("ADET").DisplayText(), QStringLiteral("1.234"));
     QCOMPARE(ds.FieldByName("ZAMAN").AsString(), QStringLiteral("05.03.2024 09:07:30"));

@@ -27,8 +27,7 @@ private:
 
 namespace {
 
-TTableData Stock(int rows)
-{
+TTableData Stock(int rows) {
     TTableData t;
     t.AddField("STOKADI", TFieldType::String);
     t.AddField("ADET", TFieldType::Integer);
@@ -37,20 +36,16 @@ TTableData Stock(int rows)
     t.AddField("ZAMAN", TFieldType::DateTime);
     t.AddField("SEC", TFieldType::Boolean);
     for (int i = 0; i < rows; ++i)
-        t.AppendRecord({QStringLiteral("Parça %1").arg(i), rows - i, 1500000.0 + i,
-                        QDate(2024, 1, 1).addDays(i), QDateTime(QDate(2024, 1, 1), QTime(9, 30)), i % 2 == 0});
+        t.AppendRecord({QStringLiteral("Parça %1").arg(i), rows - i, 1500000.0 + i, QDate(2024, 1, 1).addDays(i),
+                        QDateTime(QDate(2024, 1, 1), QTime(9, 30)), i % 2 == 0});
     return t;
 }
 
 } // namespace
 
-void tst_ClientTableModel::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
+void tst_ClientTableModel::initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
-void tst_ClientTableModel::init()
-{
+void tst_ClientTableModel::init() {
     ds_ = new TClientDataSet(this);
     ds_->SetData(Stock(3));
     ds_->SetDisplayFormat(2, "#,###,##0.00");
@@ -58,14 +53,12 @@ void tst_ClientTableModel::init()
     new QAbstractItemModelTester(model_, QAbstractItemModelTester::FailureReportingMode::QtTest, model_);
 }
 
-void tst_ClientTableModel::cleanup()
-{
+void tst_ClientTableModel::cleanup() {
     delete model_;
     delete ds_;
 }
 
-void tst_ClientTableModel::roles()
-{
+void tst_ClientTableModel::roles() {
     QCOMPARE(model_->rowCount(), 3);
     QCOMPARE(model_->columnCount(), 6);
     const auto cell = [this](int r, int c, int role = Qt::DisplayRole) { return model_->index(r, c).data(role); };
@@ -90,15 +83,13 @@ void tst_ClientTableModel::roles()
     QVERIFY(!cell(0, 3, Qt::TextAlignmentRole).isValid());
 }
 
-void tst_ClientTableModel::header()
-{
+void tst_ClientTableModel::header() {
     QCOMPARE(model_->headerData(0, Qt::Horizontal).toString(), QStringLiteral("STOKADI"));
     QCOMPARE(model_->headerData(5, Qt::Horizontal).toString(), QStringLiteral("SEC"));
     QVERIFY(!model_->headerData(6, Qt::Horizontal).isValid());
 }
 
-void tst_ClientTableModel::followsTableSignals()
-{
+void tst_ClientTableModel::followsTableSignals() {
     QSignalSpy reset(model_, &QAbstractItemModel::modelReset);
     QSignalSpy changed(model_, &QAbstractItemModel::dataChanged);
     ds_->SetRecNo(2);
@@ -120,20 +111,19 @@ void tst_ClientTableModel::followsTableSignals()
     QCOMPARE(model_->rowCount(), 0);
 }
 
-void tst_ClientTableModel::detachWhileFilling()
-{
+void tst_ClientTableModel::detachWhileFilling() {
     QSignalSpy reset(model_, &QAbstractItemModel::modelReset);
     model_->detach();
     QVERIFY(!model_->isAttached());
     QCOMPARE(model_->rowCount(), 0);
-    QCOMPARE(model_->columnCount(), 6);  // the header stays while the table is filled
+    QCOMPARE(model_->columnCount(), 6); // the header stays while the table is filled
     QCOMPARE(model_->headerData(2, Qt::Horizontal).toString(), QStringLiteral("FIYAT"));
 
     TTableData other;
     other.AddField("CARIADI", TFieldType::String);
     other.AppendRecord({"ORVAK"});
     other.AppendRecord({"TELMİRA"});
-    ds_->SetData(std::move(other));  // the model ignores the table's signals now
+    ds_->SetData(std::move(other)); // the model ignores the table's signals now
     QCOMPARE(reset.count(), 1);
     QCOMPARE(model_->rowCount(), 0);
     QCOMPARE(model_->columnCount(), 6);
@@ -146,8 +136,7 @@ void tst_ClientTableModel::detachWhileFilling()
     QCOMPARE(model_->index(1, 0).data().toString(), QStringLiteral("TELMİRA"));
 }
 
-void tst_ClientTableModel::fillOnWorkerThread()
-{
+void tst_ClientTableModel::fillOnWorkerThread() {
     // The page pattern: detach, fill on a worker with controls disabled, attach in the continuation.
     model_->detach();
     QThread* worker = QThread::create([this] {
@@ -159,19 +148,18 @@ void tst_ClientTableModel::fillOnWorkerThread()
     worker->start();
     QVERIFY(worker->wait(10000));
     delete worker;
-    QCoreApplication::processEvents();  // the queued reset from the worker: ignored while detached
+    QCoreApplication::processEvents(); // the queued reset from the worker: ignored while detached
     QCOMPARE(model_->rowCount(), 0);
     model_->attach();
     QCOMPARE(model_->rowCount(), 1000);
     QCOMPARE(model_->index(999, 2).data().toString(), QStringLiteral("1.500.999,00"));
 }
 
-void tst_ClientTableModel::sortsThroughProxy()
-{
+void tst_ClientTableModel::sortsThroughProxy() {
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(model_);
     proxy.setSortRole(TClientTableModel::SortRole);
-    proxy.sort(1);  // ADET: 3, 2, 1 in the table
+    proxy.sort(1); // ADET: 3, 2, 1 in the table
     QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("Parça 2"));
     proxy.sort(3, Qt::DescendingOrder);
     QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("Parça 2"));

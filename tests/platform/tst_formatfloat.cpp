@@ -14,8 +14,7 @@ private slots:
     void floatToStr();
 };
 
-void tst_FormatFloat::turkish_data()
-{
+void tst_FormatFloat::turkish_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -47,23 +46,20 @@ void tst_FormatFloat::turkish_data()
     QTest::newRow("only first section") << "0.00;(0.00)" << -1.0 << "-1,00";
 }
 
-void tst_FormatFloat::turkish()
-{
+void tst_FormatFloat::turkish() {
     QFETCH(QString, format);
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(FormatFloat(format, value, QLocale(QLocale::Turkish, QLocale::Turkey)), expected);
 }
 
-void tst_FormatFloat::otherLocale()
-{
+void tst_FormatFloat::otherLocale() {
     QCOMPARE(FormatFloat("#,###,##0.00", 1500000.0, QLocale::c()), QStringLiteral("1,500,000.00"));
     QCOMPARE(FormatFloat("#,###,##0.00", std::numeric_limits<double>::quiet_NaN(), QLocale::c()),
              QStringLiteral("NAN"));
 }
 
-void tst_FormatFloat::floatToStr_data()
-{
+void tst_FormatFloat::floatToStr_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
     QTest::newRow("fraction") << 1.5 << "1,5";
@@ -74,8 +70,7 @@ void tst_FormatFloat::floatToStr_data()
     QTest::newRow("small exponent") << 1.5e-7 << "1,5E-7";
 }
 
-void tst_FormatFloat::floatToStr()
-{
+void tst_FormatFloat::floatToStr() {
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(FloatToStr(value, QLocale(QLocale::Turkish, QLocale::Turkey)), expected);

@@ -25,8 +25,7 @@ private slots:
 
 namespace {
 
-TTableData SampleTable()
-{
+TTableData SampleTable() {
     TTableData t;
     t.AddField("STOKKODU", TFieldType::String, 20);
     t.AddField("ADET", TFieldType::Integer);
@@ -39,17 +38,13 @@ TTableData SampleTable()
 
 } // namespace
 
-void tst_TableData::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
-}
+void tst_TableData::initTestCase() { QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey)); }
 
-void tst_TableData::stringEditsKeepOtherCells()
-{
+void tst_TableData::stringEditsKeepOtherCells() {
     TTableData t = SampleTable();
-    t.SetString(0, 0, QStringLiteral("ŞÖFÖR KOLTUĞU ÇİFT"));  // longer than before, first row
+    t.SetString(0, 0, QStringLiteral("ŞÖFÖR KOLTUĞU ÇİFT")); // longer than before, first row
     t.SetString(1, 0, QString());
-    t.SetString(2, 0, QStringLiteral("son satır"));  // last row: rewritten in the arena
+    t.SetString(2, 0, QStringLiteral("son satır")); // last row: rewritten in the arena
     QCOMPARE(t.AsString(0, 0), QStringLiteral("ŞÖFÖR KOLTUĞU ÇİFT"));
     QCOMPARE(t.AsString(1, 0), QString());
     QVERIFY(!t.IsNull(1, 0));
@@ -64,8 +59,7 @@ void tst_TableData::stringEditsKeepOtherCells()
     QCOMPARE(t.AsString(2, 0), QStringLiteral("son satır"));
 }
 
-void tst_TableData::nullsAllocatedOnlyWhenNeeded()
-{
+void tst_TableData::nullsAllocatedOnlyWhenNeeded() {
     TTableData t = SampleTable();
     QVERIFY(!t.Column(1).HasNulls());
     t.AppendRecord({QVariant(), QVariant(), 1.0});
@@ -82,8 +76,7 @@ void tst_TableData::nullsAllocatedOnlyWhenNeeded()
     QVERIFY(t.IsNull(0, 3) && t.IsNull(3, 3));
 }
 
-void tst_TableData::appendRecordConvertsAndRollsBack()
-{
+void tst_TableData::appendRecordConvertsAndRollsBack() {
     TTableData t = SampleTable();
     t.AppendRecord({42, "12", "1,75"});
     QCOMPARE(t.AsString(3, 0), QStringLiteral("42"));
@@ -95,8 +88,7 @@ void tst_TableData::appendRecordConvertsAndRollsBack()
     QCOMPARE(t.Column(0).Count(), 4);
 }
 
-void tst_TableData::readConversions_data()
-{
+void tst_TableData::readConversions_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("asString");
@@ -108,8 +100,8 @@ void tst_TableData::readConversions_data()
     QTest::newRow("float rounds half even") << t(TFieldType::Float) << QVariant(3.5) << "3,5" << 3.5 << 4LL << true;
     QTest::newRow("bcd") << t(TFieldType::BCD) << QVariant(-7.25) << "-7,25" << -7.25 << -7LL << true;
     QTest::newRow("integer") << t(TFieldType::Integer) << QVariant(0) << "0" << 0.0 << 0LL << false;
-    QTest::newRow("int64 exact") << t(TFieldType::LargeInt) << QVariant(9007199254740993LL)
-                                 << "9007199254740993" << 9007199254740992.0 << 9007199254740993LL << true;
+    QTest::newRow("int64 exact") << t(TFieldType::LargeInt) << QVariant(9007199254740993LL) << "9007199254740993"
+                                 << 9007199254740992.0 << 9007199254740993LL << true;
     QTest::newRow("string number") << t(TFieldType::String) << QVariant("15") << "15" << 15.0 << 15LL << false;
     QTest::newRow("string true") << t(TFieldType::String) << QVariant("True") << "True" << -1.0 << -1LL << true;
     QTest::newRow("boolean") << t(TFieldType::Boolean) << QVariant(true) << "True" << 1.0 << 1LL << true;
@@ -119,8 +111,7 @@ void tst_TableData::readConversions_data()
                                << "05.03.2024 18:00:00" << 45356.75 << 45357LL << true;
 }
 
-void tst_TableData::readConversions()
-{
+void tst_TableData::readConversions() {
     QFETCH(int, type);
     QFETCH(QVariant, stored);
     QFETCH(QString, asString);
@@ -132,7 +123,7 @@ void tst_TableData::readConversions()
     t.AppendRecord({stored});
     QCOMPARE(t.AsString(0, 0), asString);
     QCOMPARE(t.AsBoolean(0, 0), asBoolean);
-    if (asFloat == -1.0) {  // not a number
+    if (asFloat == -1.0) { // not a number
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, t.AsFloat(0, 0));
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, t.AsLargeInt(0, 0));
     } else {
@@ -142,8 +133,7 @@ void tst_TableData::readConversions()
     QCOMPARE(t.Value(0, 0), stored);
 }
 
-void tst_TableData::fieldIndexIgnoresCase()
-{
+void tst_TableData::fieldIndexIgnoresCase() {
     const TTableData t = SampleTable();
     QCOMPARE(t.FieldIndex(u"fiyat"), 2);
     QCOMPARE(t.FieldIndex(u"StokKodu"), 0);
@@ -152,8 +142,7 @@ void tst_TableData::fieldIndexIgnoresCase()
     QVERIFY_THROWS_EXCEPTION(EDatabaseError, d.AddField("adet", TFieldType::Float));
 }
 
-void tst_TableData::setFieldDefConvertsCells()
-{
+void tst_TableData::setFieldDefConvertsCells() {
     TTableData t = SampleTable();
     t.SetFieldDef(1, {"ADET", TFieldType::Float, 0});
     QCOMPARE(t.FieldDef(1).DataType, TFieldType::Float);
@@ -166,8 +155,7 @@ void tst_TableData::setFieldDefConvertsCells()
     QCOMPARE(t.AsString(1, 0), QStringLiteral("B-22"));
 }
 
-void tst_TableData::moveColumn()
-{
+void tst_TableData::moveColumn() {
     TTableData t = SampleTable();
     t.SetDisplayFormat(2, "0.00");
     t.MoveColumn(2, 0);
@@ -180,8 +168,7 @@ void tst_TableData::moveColumn()
     QCOMPARE(t.AsString(2, 0), QStringLiteral("C-333"));
 }
 
-void tst_TableData::dateTimeValues_data()
-{
+void tst_TableData::dateTimeValues_data() {
     QTest::addColumn<QDateTime>("dateTime");
     QTest::addColumn<double>("tdatetime");
     QTest::newRow("epoch") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << 0.0;
@@ -191,16 +178,14 @@ void tst_TableData::dateTimeValues_data()
     QTest::newRow("leap day") << QDateTime(QDate(2024, 2, 29), QTime(0, 0)) << 45351.0;
 }
 
-void tst_TableData::dateTimeValues()
-{
+void tst_TableData::dateTimeValues() {
     QFETCH(QDateTime, dateTime);
     QFETCH(double, tdatetime);
     QCOMPARE(DateTimeCodec::FromQDateTime(dateTime), tdatetime);
     QCOMPARE(DateTimeCodec::ToQDateTime(tdatetime), dateTime);
 }
 
-void tst_TableData::wireDates_data()
-{
+void tst_TableData::wireDates_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<QDateTime>("expected");
@@ -219,8 +204,7 @@ void tst_TableData::wireDates_data()
     QTest::newRow("empty") << "" << false << QDateTime();
 }
 
-void tst_TableData::wireDates()
-{
+void tst_TableData::wireDates() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(QDateTime, expected);

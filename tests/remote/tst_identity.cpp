@@ -53,7 +53,9 @@ private slots:
         QTest::addColumn<QString>("kimlik");
         QTest::newRow("padded to fixed width") << QByteArray("   WD-WCC4N 1234567 \n") << "WD-WCC4N1234567";
         QTest::newRow("lower case") << QByteArray("s3z9nb0k123456x") << "S3Z9NB0K123456X";
-        QTest::newRow("control chars at ends") << QByteArray("\t\x01" "ABC 12\r\n") << "ABC12";
+        QTest::newRow("control chars at ends") << QByteArray("\t\x01"
+                                                             "ABC 12\r\n")
+                                               << "ABC12";
     }
     void identityFromDiskSerial() {
         QFETCH(QByteArray, seri);
@@ -137,10 +139,14 @@ private slots:
     void nameLengthRules_data() {
         QTest::addColumn<QString>("ad");
         QTest::addColumn<QString>("beklenen");
-        QTest::newRow("short") << "ali" << "ali";
-        QTest::newRow("15 chars fits") << "abcdefghijklmno" << "abcdefghijklmno";
-        QTest::newRow("16 chars does not") << "abcdefghijklmnop" << "";
-        QTest::newRow("Turkish") << "gülşen" << "gülşen";
+        QTest::newRow("short") << "ali"
+                               << "ali";
+        QTest::newRow("15 chars fits") << "abcdefghijklmno"
+                                       << "abcdefghijklmno";
+        QTest::newRow("16 chars does not") << "abcdefghijklmnop"
+                                           << "";
+        QTest::newRow("Turkish") << "gülşen"
+                                 << "gülşen";
     }
     void nameLengthRules() {
         QFETCH(QString, ad);

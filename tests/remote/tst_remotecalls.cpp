@@ -157,8 +157,8 @@ private slots:
         QVERIFY(stok.RecordCount() > 0);
         const int stokno = stok.FieldByName("STOK_STOKNO").AsInteger();
         const QString barkod = stok.FieldByName("BARKOD").AsString();
-        QCOMPARE(v->SepetEkle2(sbilgi.Kopya(), sbilgi.CARINO(), stokno, barkod, "Yağ filtresi", 12, 20, 150.5, 10, 3,
-                               1, 0, 0, 2.5),
+        QCOMPARE(v->SepetEkle2(sbilgi.Kopya(), sbilgi.CARINO(), stokno, barkod, "Yağ filtresi", 12, 20, 150.5, 10, 3, 1,
+                               0, 0, 2.5),
                  1);
         const QJsonArray p = sunucu.lastParameters("SepetEkle2");
         QCOMPARE(p.size(), 14);

@@ -87,10 +87,11 @@ private slots:
         const QByteArray json = QByteArray::fromStdString(y.Sonuc());
         QVERIFY(json.startsWith(R"({"type":"baglantiu.TSonucBilgisi","id":1,"fields":{"FBILGISAYARID":"WD-ABC123",)"));
         QVERIFY(json.endsWith(R"("FMusteriTipi":3,"FVersion":5}})"));
-        const QStringList sira{"FBILGISAYARID", "FSaticiMail", "FSirano", "FCariAdi", "FSIFRE", "FSaticiNo",
-                               "FCARINO", "FAKTIF", "FKullanicimail", "FADI", "FSaticiTelefon", "Fcarikod",
-                               "FVarmi", "FSaticiAdi", "FBilgiSayarAdi", "FDisip", "FIcip",
-                               "FBilgisayarKullanici", "FMusteriTipi", "FVersion"};
+        const QStringList sira{
+            "FBILGISAYARID", "FSaticiMail", "FSirano",        "FCariAdi", "FSIFRE",         "FSaticiNo",
+            "FCARINO",       "FAKTIF",      "FKullanicimail", "FADI",     "FSaticiTelefon", "Fcarikod",
+            "FVarmi",        "FSaticiAdi",  "FBilgiSayarAdi", "FDisip",   "FIcip",          "FBilgisayarKullanici",
+            "FMusteriTipi",  "FVersion"};
         qsizetype onceki = -1;
         for (const QString& ad : sira) {
             const qsizetype konum = json.indexOf(QByteArray("\"") + ad.toLatin1() + "\":");
@@ -121,7 +122,8 @@ private slots:
         QTest::newRow("plain") << R"({"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FSizinMesaj":"acil"}})"
                                << false << "acil";
         QTest::newRow("unknown member ignored")
-            << R"({"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FYeni":5,"FSizinMesaj":"x"}})" << false << "x";
+            << R"({"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FYeni":5,"FSizinMesaj":"x"}})" << false
+            << "x";
         QTest::newRow("missing member keeps default")
             << R"({"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{}})" << false << "";
         QTest::newRow("wrong kind") << R"({"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FSizinMesaj":3}})"
@@ -149,8 +151,7 @@ private slots:
     void intOutOfRangeIsRejected() {
         TTusSonuclari t;
         QVERIFY_THROWS_EXCEPTION(
-            EProtocolError,
-            oku(R"({"type":"baglantiu.TTusSonuclari","id":1,"fields":{"FAlindi":4294967296}})", t));
+            EProtocolError, oku(R"({"type":"baglantiu.TTusSonuclari","id":1,"fields":{"FAlindi":4294967296}})", t));
     }
 
     void arrayOfObjectsWithReference() {

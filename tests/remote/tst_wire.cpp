@@ -32,13 +32,14 @@ struct Istek {
 };
 
 struct Yanit {
-    QByteArray ham;          // written as is
-    bool sonraSus = false;   // then keep the connection open without a word
+    QByteArray ham;        // written as is
+    bool sonraSus = false; // then keep the connection open without a word
 };
 
 Yanit http(int durum, const QByteArray& govde, const QByteArray& ekBasliklar = {}) {
-    QByteArray h = "HTTP/1.1 " + QByteArray::number(durum) + " X\r\nContent-Type: application/json\r\nContent-Length: " +
-                   QByteArray::number(govde.size()) + "\r\nConnection: close\r\n" + ekBasliklar + "\r\n";
+    QByteArray h = "HTTP/1.1 " + QByteArray::number(durum) +
+                   " X\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(govde.size()) +
+                   "\r\nConnection: close\r\n" + ekBasliklar + "\r\n";
     return {h + govde, false};
 }
 
@@ -130,7 +131,8 @@ private:
         }
         const Yanit y = isle ? isle(i) : http(404, "{}");
         for (qsizetype yazilan = 0; yazilan < y.ham.size();) {
-            const ssize_t n = ::send(c, y.ham.constData() + yazilan, static_cast<size_t>(y.ham.size() - yazilan), MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(c, y.ham.constData() + yazilan, static_cast<size_t>(y.ham.size() - yazilan), MSG_NOSIGNAL);
             if (n <= 0)
                 return;
             yazilan += n;
@@ -217,9 +219,22 @@ private slots:
         }));
         // Large enough that libcurl would ask for 100-continue unless told not to.
         const QString uzun = QString(600000, QChar(0x015F));
-        const QStringList metinler{"id-1", "Kayıt \"isteği\"", "a\\b", "satır1\r\nsatır2", QString(QChar(1)),
-                                   "İlçe", "Şehir", "0212", "", "vd", "vn", "yetkili", "kullanıcı", "şifre",
-                                   "posta@ornek.com.tr", uzun};
+        const QStringList metinler{"id-1",
+                                   "Kayıt \"isteği\"",
+                                   "a\\b",
+                                   "satır1\r\nsatır2",
+                                   QString(QChar(1)),
+                                   "İlçe",
+                                   "Şehir",
+                                   "0212",
+                                   "",
+                                   "vd",
+                                   "vn",
+                                   "yetkili",
+                                   "kullanıcı",
+                                   "şifre",
+                                   "posta@ornek.com.tr",
+                                   uzun};
         {
             auto c = baglanti();
             c->Close(); // never opened: no request
@@ -344,8 +359,8 @@ private slots:
               R"({"result":[{"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FDurumu":5}}]})", "protocol");
         satir("object as a number", "object", 200, R"({"result":[1]})", "protocol");
         satir("nesting deeper than the parser goes", "object", 200,
-              R"({"result":[{"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FDurumu":)" + QByteArray(5000, '[') +
-                  QByteArray(5000, ']') + "}}]}",
+              R"({"result":[{"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FDurumu":)" +
+                  QByteArray(5000, '[') + QByteArray(5000, ']') + "}}]}",
               "protocol");
         satir("table not an object", "table", 200, R"({"result":[[1]]})", "protocol");
         satir("table columns of different lengths", "table", 200,
@@ -425,7 +440,8 @@ private slots:
         std::atomic<bool> hepDoldu{false};
         es.Ayarla([&](const Istek& i) {
             if (i.yol == kPlatformYolu)
-                return http(200, R"({"result":["Linux"]})", "Pragma: dssession=S" + QByteArray::number(++oturum) + "\r\n");
+                return http(200, R"({"result":["Linux"]})",
+                            "Pragma: dssession=S" + QByteArray::number(++oturum) + "\r\n");
             if (hepDoldu || i.baslik("pragma") == "dssession=S1")
                 return http(403, R"({"SessionExpired":"Session has expired"})");
             return http(200, R"({"result":[4]})");
@@ -466,7 +482,8 @@ private slots:
             << http(200, QByteArray(5000, 'x')).ham << false << 0 << 0 << 1000 << 2000;
         QTest::newRow("chunked body over the size bound")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
-                          "800\r\n" + QByteArray(2048, 'x') + "\r\n0\r\n\r\n")
+                          "800\r\n" +
+                          QByteArray(2048, 'x') + "\r\n0\r\n\r\n")
             << false << 0 << 0 << 1000 << 2000;
         QTest::newRow("connection dropped mid-body")
             << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789") << false << 0 << 0 << 0 << 2000;

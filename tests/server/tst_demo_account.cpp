@@ -12,8 +12,7 @@ using namespace demohesap;
 
 namespace {
 
-QByteArray bytesOf(const QJsonValue& v)
-{
+QByteArray bytesOf(const QJsonValue& v) {
     QByteArray out;
     for (const QJsonValue& b : v.toArray())
         out.append(char(b.toInt()));
@@ -21,15 +20,9 @@ QByteArray bytesOf(const QJsonValue& v)
 }
 
 // "12.345,67" -> 12345.67
-double turkishMoney(QString text)
-{
-    return text.remove(u'.').replace(u',', u'.').toDouble();
-}
+double turkishMoney(QString text) { return text.remove(u'.').replace(u',', u'.').toDouble(); }
 
-bool near(double a, double b)
-{
-    return std::abs(a - b) < 0.005;
-}
+bool near(double a, double b) { return std::abs(a - b) < 0.005; }
 
 } // namespace
 
@@ -52,24 +45,21 @@ private slots:
     void wrongParameters();
 
 private:
-
     DemoServer server_;
     std::unique_ptr<DemoTestClient> http_;
 };
 
-void TstDemoAccount::initTestCase()
-{
+void TstDemoAccount::initTestCase() {
     DemoServerOptions o;
     o.catalogue = 400;
     QVERIFY2(server_.start(o), qPrintable(server_.errorString()));
     http_ = std::make_unique<DemoTestClient>(server_.port());
 }
 
-void TstDemoAccount::statementShapeAndRunningBalance()
-{
+void TstDemoAccount::statementShapeAndRunningBalance() {
     const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {kBayi.carino});
-    QCOMPARE(t.names(), (QStringList{"CARINO", "TARIH", "TURADI", "EVRAK", "BORC", "ALACAK", "KUR", "BAKIYE", "D", "IDNO",
-                                     "ACIKLAMA"}));
+    QCOMPARE(t.names(), (QStringList{"CARINO", "TARIH", "TURADI", "EVRAK", "BORC", "ALACAK", "KUR", "BAKIYE", "D",
+                                     "IDNO", "ACIKLAMA"}));
     QCOMPARE(t.type("TARIH"), 11);
     QCOMPARE(t.type("BORC"), 7);
     QCOMPARE(t.type("ALACAK"), 7);
@@ -86,7 +76,9 @@ void TstDemoAccount::statementShapeAndRunningBalance()
         previous = t.text("TARIH", i);
         running += t.number("BORC", i) - t.number("ALACAK", i);
         QVERIFY2(near(t.number("BAKIYE", i), running), qPrintable(QString::number(i)));
-        QCOMPARE(t.text("D", i), running > 0.004 ? QStringLiteral("B") : running < -0.004 ? QStringLiteral("A") : QStringLiteral(" "));
+        QCOMPARE(t.text("D", i), running > 0.004    ? QStringLiteral("B")
+                                 : running < -0.004 ? QStringLiteral("A")
+                                                    : QStringLiteral(" "));
     }
     // Each document series is numbered in date order.
     for (const QString& kind : {QStringLiteral("Toptan Satış Faturası"), QStringLiteral("Tahsilat")}) {
@@ -105,24 +97,24 @@ void TstDemoAccount::statementShapeAndRunningBalance()
     QCOMPARE(none.names().size(), 11);
 }
 
-void TstDemoAccount::statementMatchesInvoicesAndCollections_data()
-{
+void TstDemoAccount::statementMatchesInvoicesAndCollections_data() {
     QTest::addColumn<int>("carino");
     QTest::newRow("demo dealer") << kBayi.carino;
     QTest::newRow("dealer type 4") << kBayi4.carino;
     // Some account with a return invoice, whichever the seed made.
-    const QVariant withReturn = server_.query(QStringLiteral("SELECT MIN(CARINO) AS C FROM fatura WHERE YON<0")).value(0).value("C");
+    const QVariant withReturn =
+        server_.query(QStringLiteral("SELECT MIN(CARINO) AS C FROM fatura WHERE YON<0")).value(0).value("C");
     QVERIFY(withReturn.isValid() && withReturn.toInt() > 0);
     QTest::newRow("with a return") << withReturn.toInt();
 }
 
-void TstDemoAccount::statementMatchesInvoicesAndCollections()
-{
+void TstDemoAccount::statementMatchesInvoicesAndCollections() {
     QFETCH(int, carino);
     const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {carino});
-    const auto invoices = server_.query(QStringLiteral("SELECT IDNO,EVRAKNO,KDVDAHIL,YON,SIPARISIDNO FROM fatura WHERE CARINO=?"),
-                                        {carino});
-    const auto collections = server_.query(QStringLiteral("SELECT IDNO,EVRAKNO,TUR,TUTAR FROM tahsilat WHERE CARINO=?"), {carino});
+    const auto invoices = server_.query(
+        QStringLiteral("SELECT IDNO,EVRAKNO,KDVDAHIL,YON,SIPARISIDNO FROM fatura WHERE CARINO=?"), {carino});
+    const auto collections =
+        server_.query(QStringLiteral("SELECT IDNO,EVRAKNO,TUR,TUTAR FROM tahsilat WHERE CARINO=?"), {carino});
     int invoiceRows = 0, collectionRows = 0;
     for (int i = 0; i < t.rows(); ++i) {
         const QString kind = t.text("TURADI", i);
@@ -142,16 +134,20 @@ void TstDemoAccount::statementMatchesInvoicesAndCollections()
             QCOMPARE(alt.number("KDVDAHIL", 0), amount);
             // A sale comes from one of the customer's own orders.
             if (it->value("YON").toInt() > 0)
-                QCOMPARE(server_.query(QStringLiteral("SELECT CARINO FROM siparis WHERE IDNO=?"), {it->value("SIPARISIDNO")})
-                             .value(0).value("CARINO").toInt(),
-                         carino);
+                QCOMPARE(
+                    server_.query(QStringLiteral("SELECT CARINO FROM siparis WHERE IDNO=?"), {it->value("SIPARISIDNO")})
+                        .value(0)
+                        .value("CARINO")
+                        .toInt(),
+                    carino);
         } else if (kind == QStringLiteral("Tahsilat") || kind == QStringLiteral("Tediye")) {
             ++collectionRows;
             const DsTable c = http_->table(QStringLiteral("Tahsilat"), {idno});
             QCOMPARE(c.rows(), 1);
             QCOMPARE(c.text(QStringLiteral("Türü"), 0), kind);
             QCOMPARE(c.text(QStringLiteral("EvrakNo"), 0), t.text("EVRAK", i));
-            QCOMPARE(c.number(QStringLiteral("Tutar"), 0), kind == QStringLiteral("Tahsilat") ? t.number("ALACAK", i) : t.number("BORC", i));
+            QCOMPARE(c.number(QStringLiteral("Tutar"), 0),
+                     kind == QStringLiteral("Tahsilat") ? t.number("ALACAK", i) : t.number("BORC", i));
         } else {
             QCOMPARE(kind, QStringLiteral("Devir"));
         }
@@ -161,30 +157,70 @@ void TstDemoAccount::statementMatchesInvoicesAndCollections()
     QVERIFY(invoiceRows > 0 && collectionRows > 0);
 }
 
-void TstDemoAccount::invoiceLinesAddUpToItsTotals_data()
-{
+void TstDemoAccount::invoiceLinesAddUpToItsTotals_data() {
     QTest::addColumn<int>("yon");
     QTest::newRow("sale") << 1;
     QTest::newRow("return") << -1;
 }
 
-void TstDemoAccount::invoiceLinesAddUpToItsTotals()
-{
+void TstDemoAccount::invoiceLinesAddUpToItsTotals() {
     QFETCH(int, yon);
-    const QVariantMap f = server_.query(QStringLiteral("SELECT IDNO,CARINO,EVRAKNO,TUR,VADE FROM fatura WHERE YON=?"
-                                                       " ORDER BY IDNO DESC LIMIT 1"),
-                                        {yon}).value(0);
+    const QVariantMap f = server_
+                              .query(QStringLiteral("SELECT IDNO,CARINO,EVRAKNO,TUR,VADE FROM fatura WHERE YON=?"
+                                                    " ORDER BY IDNO DESC LIMIT 1"),
+                                     {yon})
+                              .value(0);
     QVERIFY(!f.isEmpty());
-    const DsTable lines = http_->table(QStringLiteral("FaturaGetir"), {f.value("CARINO").toInt(), f.value("IDNO").toInt()});
-    for (const char* c : {"STOKHAR_HAREKETTARIHI", "STOKHAR_HAREKETTIPI2", "SATICIADI", "EVRAKNO", "STOKHAR_VADE", "OEMNO",
-                          "STOKADI", "FINISHKOD", "MARKA", "MODEL", "ANAGRUP", "BIRIM", "STOKHAR_MIKTAR",
-                          "STOKHAR_TLBIRIMFIYATI", "STOKHAR_TLTUTAR", "STOKHAR_INDIRIM1", "STOKHAR_INDIRIM2", "KDV",
-                          "STOKHAR_TOPLAMINDIRIM", "STOKHAR_TOPLAMMASRAF", "STOKHAR_NETTLBIRIMFIYATI", "STOKHAR_NETTLTUTAR",
-                          "OZELKOD", "BARKOD", "STOKHAR_TLVERGI", "IRSALIYEEVRAKNO", "STOKHAR_IRSTARIHI", "SATIRACIKLMASI",
-                          "STOKHAR_SAAT", "SIPARISEVRAKNO", "SIPARISTARIHI", "IRSALIYETIP2", "STOKHAR_INDIRIM8",
-                          "STOKHAR_DOVIZBIRIMFIYATI", "STOKHAR_NETDOVIZTUTAR", "STOKHAR_KURTL", "SIPARISTIPI",
-                          "IRSALIYETIPINO", "STOKCARIKOD", "SUBE_NO", "STOKHAR_CARINO", "KUR_KURSIMGE", "URETICIKODU",
-                          "DPKOD", "ENADI", "PKOD", "BELGENO", "IDNO"})
+    const DsTable lines =
+        http_->table(QStringLiteral("FaturaGetir"), {f.value("CARINO").toInt(), f.value("IDNO").toInt()});
+    for (const char* c : {"STOKHAR_HAREKETTARIHI",
+                          "STOKHAR_HAREKETTIPI2",
+                          "SATICIADI",
+                          "EVRAKNO",
+                          "STOKHAR_VADE",
+                          "OEMNO",
+                          "STOKADI",
+                          "FINISHKOD",
+                          "MARKA",
+                          "MODEL",
+                          "ANAGRUP",
+                          "BIRIM",
+                          "STOKHAR_MIKTAR",
+                          "STOKHAR_TLBIRIMFIYATI",
+                          "STOKHAR_TLTUTAR",
+                          "STOKHAR_INDIRIM1",
+                          "STOKHAR_INDIRIM2",
+                          "KDV",
+                          "STOKHAR_TOPLAMINDIRIM",
+                          "STOKHAR_TOPLAMMASRAF",
+                          "STOKHAR_NETTLBIRIMFIYATI",
+                          "STOKHAR_NETTLTUTAR",
+                          "OZELKOD",
+                          "BARKOD",
+                          "STOKHAR_TLVERGI",
+                          "IRSALIYEEVRAKNO",
+                          "STOKHAR_IRSTARIHI",
+                          "SATIRACIKLMASI",
+                          "STOKHAR_SAAT",
+                          "SIPARISEVRAKNO",
+                          "SIPARISTARIHI",
+                          "IRSALIYETIP2",
+                          "STOKHAR_INDIRIM8",
+                          "STOKHAR_DOVIZBIRIMFIYATI",
+                          "STOKHAR_NETDOVIZTUTAR",
+                          "STOKHAR_KURTL",
+                          "SIPARISTIPI",
+                          "IRSALIYETIPINO",
+                          "STOKCARIKOD",
+                          "SUBE_NO",
+                          "STOKHAR_CARINO",
+                          "KUR_KURSIMGE",
+                          "URETICIKODU",
+                          "DPKOD",
+                          "ENADI",
+                          "PKOD",
+                          "BELGENO",
+                          "IDNO"})
         QVERIFY2(lines.names().contains(QLatin1String(c)), c);
     QCOMPARE(lines.type("STOKHAR_TLTUTAR"), 7);
     QCOMPARE(lines.type("STOKHAR_VADE"), 6);
@@ -195,7 +231,8 @@ void TstDemoAccount::invoiceLinesAddUpToItsTotals()
         QCOMPARE(lines.text("STOKHAR_HAREKETTIPI2", i), f.value("TUR").toString());
         QCOMPARE(lines.value("STOKHAR_VADE", i).toInt(), f.value("VADE").toInt());
         QVERIFY(!lines.text("SATICIADI", i).isEmpty());
-        QVERIFY(near(lines.number("STOKHAR_TLTUTAR", i), lines.number("STOKHAR_MIKTAR", i) * lines.number("STOKHAR_TLBIRIMFIYATI", i)));
+        QVERIFY(near(lines.number("STOKHAR_TLTUTAR", i),
+                     lines.number("STOKHAR_MIKTAR", i) * lines.number("STOKHAR_TLBIRIMFIYATI", i)));
         tutar += lines.number("STOKHAR_TLTUTAR", i);
         indirim += lines.number("STOKHAR_TOPLAMINDIRIM", i);
         net += lines.number("STOKHAR_NETTLTUTAR", i);
@@ -210,10 +247,11 @@ void TstDemoAccount::invoiceLinesAddUpToItsTotals()
     QVERIFY(near(alt.number("KDVDAHIL", 0), net + vergi));
 }
 
-void TstDemoAccount::invoiceOfAnotherCustomerIsNotShown()
-{
+void TstDemoAccount::invoiceOfAnotherCustomerIsNotShown() {
     const int idno = server_.query(QStringLiteral("SELECT MAX(IDNO) AS I FROM fatura WHERE CARINO=?"), {kBayi.carino})
-                         .value(0).value("I").toInt();
+                         .value(0)
+                         .value("I")
+                         .toInt();
     QVERIFY(idno > 0);
     QVERIFY(http_->table(QStringLiteral("FaturaGetir"), {kBayi.carino, idno}).rows() > 0);
     const DsTable other = http_->table(QStringLiteral("FaturaGetir"), {kBayi4.carino, idno});
@@ -224,11 +262,13 @@ void TstDemoAccount::invoiceOfAnotherCustomerIsNotShown()
     QCOMPARE(alt.names().size(), 5);
 }
 
-void TstDemoAccount::collectionAndItsReceipt()
-{
-    const QVariantMap c = server_.query(QStringLiteral("SELECT t.IDNO,t.SANALPOSNO,t.TUTAR,p.BANKA FROM tahsilat t JOIN sanalpos p"
-                                                       " ON p.SIRANO=t.SANALPOSNO WHERE t.CARINO=? LIMIT 1"),
-                                        {kBayi.carino}).value(0);
+void TstDemoAccount::collectionAndItsReceipt() {
+    const QVariantMap c =
+        server_
+            .query(QStringLiteral("SELECT t.IDNO,t.SANALPOSNO,t.TUTAR,p.BANKA FROM tahsilat t JOIN sanalpos p"
+                                  " ON p.SIRANO=t.SANALPOSNO WHERE t.CARINO=? LIMIT 1"),
+                   {kBayi.carino})
+            .value(0);
     QVERIFY2(!c.isEmpty(), "the demo dealer has paid online");
     const DsTable t = http_->table(QStringLiteral("Tahsilat"), {c.value("IDNO").toInt()});
     QCOMPARE(t.names(), (QStringList{"Tarih", "Türü", "Cins", "EvrakNo", "Vade", "Tutar", "Kur", "KurTL", "Açıklama",
@@ -250,9 +290,11 @@ void TstDemoAccount::collectionAndItsReceipt()
     QVERIFY(pdf.size() > 1000);
 }
 
-void TstDemoAccount::collectionWithoutOnlinePayment()
-{
-    const int idno = server_.query(QStringLiteral("SELECT MIN(IDNO) AS I FROM tahsilat WHERE SANALPOSNO=0")).value(0).value("I").toInt();
+void TstDemoAccount::collectionWithoutOnlinePayment() {
+    const int idno = server_.query(QStringLiteral("SELECT MIN(IDNO) AS I FROM tahsilat WHERE SANALPOSNO=0"))
+                         .value(0)
+                         .value("I")
+                         .toInt();
     QVERIFY(idno > 0);
     QCOMPARE(http_->call(QStringLiteral("SanalposSiranoVer"), {idno}).result(), QJsonArray{0});
     QCOMPARE(http_->call(QStringLiteral("SanalposSiranoVer"), {99999999}).result(), QJsonArray{0});
@@ -260,8 +302,7 @@ void TstDemoAccount::collectionWithoutOnlinePayment()
     QCOMPARE(http_->call(QStringLiteral("SAnalPosPdfVer"), {0}).result(), (QJsonArray{0, QJsonArray{}}));
 }
 
-void TstDemoAccount::balanceTextAndOverdueWarning()
-{
+void TstDemoAccount::balanceTextAndOverdueWarning() {
     for (int carino : {kBayi.carino, kBayi4.carino}) {
         const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {carino});
         const QString text = http_->call(QStringLiteral("CariDurumVer"), {carino}).result().at(0).toString();
@@ -271,7 +312,8 @@ void TstDemoAccount::balanceTextAndOverdueWarning()
     QCOMPARE(http_->call(QStringLiteral("CariDurumVer"), {999999}).result(), QJsonArray{QString()});
 
     // The demo dealer pays too little and is warned; the type 4 dealer has paid everything.
-    const QString warning = http_->call(QStringLiteral("CariVadeGunGecmismiBul"), {kBayi.carino}).result().at(0).toString();
+    const QString warning =
+        http_->call(QStringLiteral("CariVadeGunGecmismiBul"), {kBayi.carino}).result().at(0).toString();
     QVERIFY2(warning.contains(QStringLiteral("Vadesi geçmiş")), qPrintable(warning));
     const double overdue = turkishMoney(warning.section(u' ', 2, 2));
     const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {kBayi.carino});
@@ -280,8 +322,7 @@ void TstDemoAccount::balanceTextAndOverdueWarning()
     QCOMPARE(http_->call(QStringLiteral("CariVadeGunGecmismiBul"), {999999}).result(), QJsonArray{QString()});
 }
 
-void TstDemoAccount::wrongParameters_data()
-{
+void TstDemoAccount::wrongParameters_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QJsonArray>("params");
     const QJsonObject rec = DemoTestClient::record(kPersonel.carino, 1);
@@ -300,11 +341,11 @@ void TstDemoAccount::wrongParameters_data()
     QTest::newRow("message sixteen") << "MailGonserCariNormal" << (fifteen + QJsonArray{"x"});
 }
 
-void TstDemoAccount::wrongParameters()
-{
+void TstDemoAccount::wrongParameters() {
     QFETCH(QString, method);
     QFETCH(QJsonArray, params);
-    const int before = int(server_.query(QStringLiteral("SELECT COUNT(*) AS N FROM istek")).value(0).value("N").toInt());
+    const int before =
+        int(server_.query(QStringLiteral("SELECT COUNT(*) AS N FROM istek")).value(0).value("N").toInt());
     const auto r = http_->call(method, params);
     QCOMPARE(r.status, 500);
     QVERIFY(!r.error().isEmpty());

@@ -49,45 +49,51 @@ private:
     std::unique_ptr<DemoTestClient> http_;
 };
 
-void TstDemoBasket::initTestCase()
-{
+void TstDemoBasket::initTestCase() {
     DemoServerOptions o;
     o.catalogue = 800;
     QVERIFY2(server_.start(o), qPrintable(server_.errorString()));
     http_ = std::make_unique<DemoTestClient>(server_.port());
 }
 
-QJsonArray TstDemoBasket::addParams(int carino, int stokno, double miktar) const
-{
-    const QVariantMap s = server_.query(QStringLiteral("SELECT BARKOD,ADI,KDV,LISTEFIYAT FROM stok WHERE STOK_STOKNO=?"),
-                                        {stokno}).value(0);
-    return {DemoTestClient::record(carino, 3, kBayi.sirano, QString::fromLatin1(kBayi.kullanici)), carino, stokno,
-            s.value("BARKOD").toString(), s.value("ADI").toString(), miktar, s.value("KDV").toDouble(),
-            s.value("LISTEFIYAT").toDouble(), 25.0, kBayi.sirano, 0, 10.0, 0.0, 0.0};
+QJsonArray TstDemoBasket::addParams(int carino, int stokno, double miktar) const {
+    const QVariantMap s =
+        server_.query(QStringLiteral("SELECT BARKOD,ADI,KDV,LISTEFIYAT FROM stok WHERE STOK_STOKNO=?"), {stokno})
+            .value(0);
+    return {DemoTestClient::record(carino, 3, kBayi.sirano, QString::fromLatin1(kBayi.kullanici)),
+            carino,
+            stokno,
+            s.value("BARKOD").toString(),
+            s.value("ADI").toString(),
+            miktar,
+            s.value("KDV").toDouble(),
+            s.value("LISTEFIYAT").toDouble(),
+            25.0,
+            kBayi.sirano,
+            0,
+            10.0,
+            0.0,
+            0.0};
 }
 
-DsTable TstDemoBasket::basket(int carino)
-{
+DsTable TstDemoBasket::basket(int carino) {
     const auto r = http_->call(QStringLiteral("SepetVerOrvak"), {carino});
     return DsTable(r.result().at(0));
 }
 
-void TstDemoBasket::clearBasket(int carino)
-{
+void TstDemoBasket::clearBasket(int carino) {
     // Seeded accounts may hold lines already.
     http_->call(QStringLiteral("SepetHepsiniSil"), {DemoTestClient::record(carino, 3)});
     QCOMPARE(server_.basketLines(carino).size(), 0);
 }
 
-void TstDemoBasket::signInRecords_data()
-{
+void TstDemoBasket::signInRecords_data() {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(std::size(kTumHesaplar)); ++i)
         QTest::newRow(kTumHesaplar[i]->bilgisayarId) << i;
 }
 
-void TstDemoBasket::signInRecords()
-{
+void TstDemoBasket::signInRecords() {
     QFETCH(int, index);
     const Hesap& h = *kTumHesaplar[index];
     const auto r = http_->call(QStringLiteral("BuyukGetir"), {QString::fromLatin1(h.bilgisayarId)});
@@ -109,15 +115,15 @@ void TstDemoBasket::signInRecords()
     QVERIFY(!f.value("FSaticiAdi").toString().isEmpty());
 }
 
-void TstDemoBasket::signInRecordFieldOrder()
-{
+void TstDemoBasket::signInRecordFieldOrder() {
     const auto r = http_->call(QStringLiteral("BuyukGetir"), {QString::fromLatin1(kBayi.bilgisayarId)});
     // Member order on the wire is the declaration order of the class.
     const QByteArray fields = r.body.mid(r.body.indexOf("\"fields\":{"));
-    const QList<QByteArray> order = {"FBILGISAYARID", "FSaticiMail", "FSirano", "FCariAdi", "FSIFRE", "FSaticiNo",
-                                     "FCARINO", "FAKTIF", "FKullanicimail", "FADI", "FSaticiTelefon", "Fcarikod",
-                                     "FVarmi", "FSaticiAdi", "FBilgiSayarAdi", "FDisip", "FIcip",
-                                     "FBilgisayarKullanici", "FMusteriTipi", "FVersion"};
+    const QList<QByteArray> order = {
+        "FBILGISAYARID", "FSaticiMail", "FSirano",        "FCariAdi", "FSIFRE",         "FSaticiNo",
+        "FCARINO",       "FAKTIF",      "FKullanicimail", "FADI",     "FSaticiTelefon", "Fcarikod",
+        "FVarmi",        "FSaticiAdi",  "FBilgiSayarAdi", "FDisip",   "FIcip",          "FBilgisayarKullanici",
+        "FMusteriTipi",  "FVersion"};
     qsizetype last = -1;
     for (const QByteArray& name : order) {
         const qsizetype at = fields.indexOf('"' + name + "\":");
@@ -126,8 +132,7 @@ void TstDemoBasket::signInRecordFieldOrder()
     }
 }
 
-void TstDemoBasket::unknownWorkstation()
-{
+void TstDemoBasket::unknownWorkstation() {
     const auto r = http_->call(QStringLiteral("BuyukGetir"), {QString::fromLatin1(kBilinmeyenId)});
     const QJsonObject f = r.result().at(0).toObject().value("fields").toObject();
     QCOMPARE(f.value("FVarmi").toBool(), false);
@@ -135,8 +140,7 @@ void TstDemoBasket::unknownWorkstation()
     QCOMPARE(f.value("FBILGISAYARID").toString(), QString::fromLatin1(kBilinmeyenId));
 }
 
-void TstDemoBasket::registerAnyWorkstation()
-{
+void TstDemoBasket::registerAnyWorkstation() {
     DemoServer other;
     DemoServerOptions o;
     o.catalogue = 50;
@@ -153,25 +157,32 @@ void TstDemoBasket::registerAnyWorkstation()
         QCOMPARE(f.value("FAKTIF").toInt(), 1);
     }
     QCOMPARE(other.query(QStringLiteral("SELECT COUNT(*) N FROM kullanici WHERE BILGISAYARID='NEW-DISK-123'"))
-                 .first().value("N").toInt(), 1);
+                 .first()
+                 .value("N")
+                 .toInt(),
+             1);
     // An empty identity is never registered.
     const auto empty = c.call(QStringLiteral("BuyukGetir"), {QString()});
     QCOMPARE(empty.result().at(0).toObject().value("fields").toObject().value("FVarmi").toBool(), false);
 }
 
-void TstDemoBasket::stockSearchShape()
-{
+void TstDemoBasket::stockSearchShape() {
     const auto r = http_->call(QStringLiteral("StokAraGetirOrvak"),
                                {QStringLiteral("FREN"), DemoTestClient::record(kBayi.carino, 3)});
     QCOMPARE(r.status, 200);
     const DsTable t(r.result().at(0));
     QVERIFY2(t.problem().isEmpty(), qPrintable(t.problem()));
     QVERIFY(t.rows() > 0);
-    const QStringList need = {"STOK_STOKNO", "BARKOD", "ADI", "URETICIKODU", "MARKA", "MODEL", "FINISHKOD", "OEM1",
-                              "OEM2", "OEM3", "OEM4", "OEMNO", "DIGERADI", "DPKOD", "PKOD", "BARKOD_BARKODNO", "BIRIM",
-                              "ANAGRUP", "OZELKOD", "DURUM", "RESIM", "Y", "K", "KDV", "FIYAT", "LISTEFIYAT1",
-                              "KAMPFIYAT", "NETFIYAT", "KDVDAHIL", "INDIRIMYAZI", "IND1", "IND2", "IND3", "IND4",
-                              "KALAN", "ALINANSIPARIS", "VERILENSIPARIS"};
+    const QStringList need = {"STOK_STOKNO",   "BARKOD",      "ADI",       "URETICIKODU",
+                              "MARKA",         "MODEL",       "FINISHKOD", "OEM1",
+                              "OEM2",          "OEM3",        "OEM4",      "OEMNO",
+                              "DIGERADI",      "DPKOD",       "PKOD",      "BARKOD_BARKODNO",
+                              "BIRIM",         "ANAGRUP",     "OZELKOD",   "DURUM",
+                              "RESIM",         "Y",           "K",         "KDV",
+                              "FIYAT",         "LISTEFIYAT1", "KAMPFIYAT", "NETFIYAT",
+                              "KDVDAHIL",      "INDIRIMYAZI", "IND1",      "IND2",
+                              "IND3",          "IND4",        "KALAN",     "ALINANSIPARIS",
+                              "VERILENSIPARIS"};
     for (const QString& c : need)
         QVERIFY2(t.names().contains(c), qPrintable(c));
     QCOMPARE(t.type("STOK_STOKNO"), 6);
@@ -189,28 +200,38 @@ void TstDemoBasket::stockSearchShape()
     }
 }
 
-void TstDemoBasket::stockSearchFoldsTurkish()
-{
+void TstDemoBasket::stockSearchFoldsTurkish() {
     // "SOĞUTMA" parts are found with the folded text the client sends and with the Turkish one.
-    const int folded = DsTable(http_->call(QStringLiteral("StokAraGetirOrvak"), {QStringLiteral("SOGUTMA"), QJsonValue()})
-                                   .result().at(0)).rows();
-    const int turkish = DsTable(http_->call(QStringLiteral("StokAraGetirOrvak"), {QStringLiteral("soğutma"), QJsonValue()})
-                                    .result().at(0)).rows();
-    const int stored = server_.query(QStringLiteral("SELECT COUNT(*) N FROM stok WHERE ANAGRUP='SOĞUTMA'")).first().value("N").toInt();
+    const int folded =
+        DsTable(
+            http_->call(QStringLiteral("StokAraGetirOrvak"), {QStringLiteral("SOGUTMA"), QJsonValue()}).result().at(0))
+            .rows();
+    const int turkish =
+        DsTable(
+            http_->call(QStringLiteral("StokAraGetirOrvak"), {QStringLiteral("soğutma"), QJsonValue()}).result().at(0))
+            .rows();
+    const int stored =
+        server_.query(QStringLiteral("SELECT COUNT(*) N FROM stok WHERE ANAGRUP='SOĞUTMA'")).first().value("N").toInt();
     QVERIFY(stored > 0);
     QCOMPARE(folded, stored);
     QCOMPARE(turkish, stored);
     // A code is found without its blanks.
-    const QString code = server_.query(QStringLiteral("SELECT URETICIKODU FROM stok WHERE URETICIKODU LIKE '% %' LIMIT 1"))
-                             .first().value("URETICIKODU").toString();
-    const DsTable byCode(http_->call(QStringLiteral("StokAraGetirOrvak"), {QString(code).remove(u' '), QJsonValue()}).result().at(0));
+    const QString code =
+        server_.query(QStringLiteral("SELECT URETICIKODU FROM stok WHERE URETICIKODU LIKE '% %' LIMIT 1"))
+            .first()
+            .value("URETICIKODU")
+            .toString();
+    const DsTable byCode(
+        http_->call(QStringLiteral("StokAraGetirOrvak"), {QString(code).remove(u' '), QJsonValue()}).result().at(0));
     QVERIFY(byCode.find(QStringLiteral("URETICIKODU"), code) >= 0);
 }
 
-void TstDemoBasket::stockPricesAreConsistent()
-{
-    const DsTable t(http_->call(QStringLiteral("StokAraGetirOrvak"),
-                                {QStringLiteral("TLM"), DemoTestClient::record(kBayi.carino, 3)}).result().at(0));
+void TstDemoBasket::stockPricesAreConsistent() {
+    const DsTable t(http_
+                        ->call(QStringLiteral("StokAraGetirOrvak"),
+                               {QStringLiteral("TLM"), DemoTestClient::record(kBayi.carino, 3)})
+                        .result()
+                        .at(0));
     QCOMPARE(t.rows(), 800);
     QSet<int> states;
     int campaign = 0, packaged = 0;
@@ -225,7 +246,8 @@ void TstDemoBasket::stockPricesAreConsistent()
                 chain << QString::number(rate);
         }
         QCOMPARE(t.number("NETFIYAT", i), std::round(net * 100 + 1e-7) / 100);
-        QCOMPARE(t.number("KDVDAHIL", i), std::round(t.number("NETFIYAT", i) * (1 + t.number("KDV", i) / 100) * 100 + 1e-7) / 100);
+        QCOMPARE(t.number("KDVDAHIL", i),
+                 std::round(t.number("NETFIYAT", i) * (1 + t.number("KDV", i) / 100) * 100 + 1e-7) / 100);
         QCOMPARE(t.text("INDIRIMYAZI", i), chain.isEmpty() ? QStringLiteral("0") : chain.join(u'+'));
         if (t.value("K", i).toInt() > 0) {
             ++campaign;
@@ -243,21 +265,28 @@ void TstDemoBasket::stockPricesAreConsistent()
     QVERIFY(campaign > 20);
     QVERIFY(packaged > 100);
     // Customer type 4 has no campaign lines.
-    const DsTable four(http_->call(QStringLiteral("StokAraGetirOrvak"),
-                                   {QStringLiteral("TLM"), DemoTestClient::record(kBayi4.carino, 4)}).result().at(0));
+    const DsTable four(http_
+                           ->call(QStringLiteral("StokAraGetirOrvak"),
+                                  {QStringLiteral("TLM"), DemoTestClient::record(kBayi4.carino, 4)})
+                           .result()
+                           .at(0));
     for (int i = 0; i < four.rows(); ++i)
         QCOMPARE(four.value("K", i).toInt(), 0);
 }
 
-void TstDemoBasket::priceWithFourDecimals()
-{
+void TstDemoBasket::priceWithFourDecimals() {
     // The first part without a campaign is listed at a price ending in ,3456; it reaches the client
     // unrounded and comes back unrounded from the basket.
-    const QVariantMap s = server_.query(QStringLiteral("SELECT STOK_STOKNO,BARKOD FROM stok WHERE K=0 ORDER BY STOK_STOKNO"
-                                                       " LIMIT 1")).value(0);
+    const QVariantMap s = server_
+                              .query(QStringLiteral("SELECT STOK_STOKNO,BARKOD FROM stok WHERE K=0 ORDER BY STOK_STOKNO"
+                                                    " LIMIT 1"))
+                              .value(0);
     const int stokno = s.value("STOK_STOKNO").toInt();
-    const DsTable t(http_->call(QStringLiteral("StokAraGetirOrvak"), {s.value("BARKOD").toString(),
-                                DemoTestClient::record(kBayi.carino, 3)}).result().at(0));
+    const DsTable t(http_
+                        ->call(QStringLiteral("StokAraGetirOrvak"),
+                               {s.value("BARKOD").toString(), DemoTestClient::record(kBayi.carino, 3)})
+                        .result()
+                        .at(0));
     const int row = t.find(QStringLiteral("STOK_STOKNO"), stokno);
     QVERIFY(row >= 0);
     const double fiyat = t.number("FIYAT", row);
@@ -272,8 +301,7 @@ void TstDemoBasket::priceWithFourDecimals()
     QCOMPARE(basket(carino).number("BIRIMFIYAT", 0), fiyat);
 }
 
-void TstDemoBasket::pictures()
-{
+void TstDemoBasket::pictures() {
     const auto rows = server_.query(QStringLiteral("SELECT STOK_STOKNO,RESIM FROM stok WHERE STOK_STOKNO<=20"));
     int shown = 0;
     for (const QVariantMap& row : rows) {
@@ -299,8 +327,7 @@ void TstDemoBasket::pictures()
     QCOMPARE(none.result(), (QJsonArray{0, QJsonArray()}));
 }
 
-void TstDemoBasket::newAndCampaignLists()
-{
+void TstDemoBasket::newAndCampaignLists() {
     const DsTable yeni(http_->call(QStringLiteral("YenilerVer2Orvak"), {kBayi.carino}).result().at(0));
     QVERIFY(yeni.problem().isEmpty());
     QVERIFY(yeni.rows() > 0);
@@ -321,18 +348,18 @@ void TstDemoBasket::newAndCampaignLists()
     QVERIFY(deps.split(u'|').contains(QStringLiteral("FREN SİSTEMİ")));
 }
 
-void TstDemoBasket::addShowsLineWithServerAmounts()
-{
+void TstDemoBasket::addShowsLineWithServerAmounts() {
     const int carino = 1010;
     clearBasket(carino);
     const auto r = http_->call(QStringLiteral("SepetEkle2"), addParams(carino, 7, 4));
     QCOMPARE(r.result(), QJsonArray{1});
     const DsTable t = basket(carino);
     QVERIFY2(t.problem().isEmpty(), qPrintable(t.problem()));
-    const QStringList need = {"SEC", "SIRANO", "STOKNO", "BARKOD", "STOKADI", "MARKA", "FINISHKOD", "MODEL", "KDV",
-                              "BIRIMFIYAT", "NETBIRIMFIYAT", "MIKTAR", "TUTAR", "INDIRIMTUTAR", "VERGITUTARI",
-                              "NETTUTAR", "INDIRIMORANI1", "INDIRIMORANI2", "INDIRIMORANI3", "INDIRIMORANI4",
-                              "VEREN", "DURUM"};
+    const QStringList need = {"SEC",           "SIRANO",        "STOKNO",        "BARKOD",        "STOKADI",
+                              "MARKA",         "FINISHKOD",     "MODEL",         "KDV",           "BIRIMFIYAT",
+                              "NETBIRIMFIYAT", "MIKTAR",        "TUTAR",         "INDIRIMTUTAR",  "VERGITUTARI",
+                              "NETTUTAR",      "INDIRIMORANI1", "INDIRIMORANI2", "INDIRIMORANI3", "INDIRIMORANI4",
+                              "VEREN",         "DURUM"};
     for (const QString& c : need)
         QVERIFY2(t.names().contains(c), qPrintable(c));
     QCOMPARE(t.names().first(), QStringLiteral("SEC"));
@@ -355,8 +382,7 @@ void TstDemoBasket::addShowsLineWithServerAmounts()
     QCOMPARE(server_.basketLines(carino).size(), 1);
 }
 
-void TstDemoBasket::addSamePartAddsQuantity()
-{
+void TstDemoBasket::addSamePartAddsQuantity() {
     const int carino = 1011;
     clearBasket(carino);
     http_->call(QStringLiteral("SepetEkle2"), addParams(carino, 9, 2));
@@ -366,8 +392,7 @@ void TstDemoBasket::addSamePartAddsQuantity()
     QCOMPARE(t.number("MIKTAR", 0), 5.0);
 }
 
-void TstDemoBasket::addRefusesBadInput_data()
-{
+void TstDemoBasket::addRefusesBadInput_data() {
     QTest::addColumn<int>("carino");
     QTest::addColumn<int>("stokno");
     QTest::addColumn<double>("miktar");
@@ -377,8 +402,7 @@ void TstDemoBasket::addRefusesBadInput_data()
     QTest::newRow("negative quantity") << 1012 << 3 << -2.0;
 }
 
-void TstDemoBasket::addRefusesBadInput()
-{
+void TstDemoBasket::addRefusesBadInput() {
     QFETCH(int, carino);
     QFETCH(int, stokno);
     QFETCH(double, miktar);
@@ -390,20 +414,21 @@ void TstDemoBasket::addRefusesBadInput()
     QCOMPARE(int(server_.basketLines(carino).size()), before);
 }
 
-void TstDemoBasket::updateSelectDelete()
-{
+void TstDemoBasket::updateSelectDelete() {
     const int carino = 1013;
     clearBasket(carino);
     for (int stokno : {11, 12, 13})
         http_->call(QStringLiteral("SepetEkle2"), addParams(carino, stokno, 1));
     DsTable t = basket(carino);
     QCOMPARE(t.rows(), 3);
-    const int first = t.value("SIRANO", 0).toInt(), second = t.value("SIRANO", 1).toInt(), third = t.value("SIRANO", 2).toInt();
+    const int first = t.value("SIRANO", 0).toInt(), second = t.value("SIRANO", 1).toInt(),
+              third = t.value("SIRANO", 2).toInt();
     const QJsonObject rec = DemoTestClient::record(carino, 3, kBayi.sirano);
 
     // Change the first line: quantity, price and discounts, by its SIRANO; stokno is sent as 0.
-    QJsonArray upd{rec, carino, 0, t.text("BARKOD", 0), t.text("STOKADI", 0), 6.0, 20.0, 50.0, 10.0, kBayi.sirano,
-                   first, 0.0, 0.0, 0.0};
+    QJsonArray upd{
+        rec, carino, 0,  t.text("BARKOD", 0), t.text("STOKADI", 0), 6.0, 20.0, 50.0, 10.0, kBayi.sirano, first,
+        0.0, 0.0,    0.0};
     QCOMPARE(http_->call(QStringLiteral("SepetGuncelle2"), upd).result(), QJsonArray{1});
     upd[10] = 987654; // no such line
     QCOMPARE(http_->call(QStringLiteral("SepetGuncelle2"), upd).result(), QJsonArray{0});
@@ -424,7 +449,10 @@ void TstDemoBasket::updateSelectDelete()
     const auto del = http_->call(QStringLiteral("SepetSatirSil"), {rec, third, QStringLiteral("X1-Filtre")});
     QCOMPARE(del.result(), QJsonArray{1});
     QCOMPARE(basket(carino).rows(), 2);
-    QCOMPARE(server_.query(QStringLiteral("SELECT NOTU FROM sepet_silinen WHERE SEPETSIRANO=?"), {third}).first().value("NOTU").toString(),
+    QCOMPARE(server_.query(QStringLiteral("SELECT NOTU FROM sepet_silinen WHERE SEPETSIRANO=?"), {third})
+                 .first()
+                 .value("NOTU")
+                 .toString(),
              QStringLiteral("X1-Filtre"));
 
     QCOMPARE(http_->call(QStringLiteral("SepetHepsiniSil"), {rec}).result(), QJsonArray{1});
@@ -434,8 +462,7 @@ void TstDemoBasket::updateSelectDelete()
     QCOMPARE(empty.names(), t.names());
 }
 
-void TstDemoBasket::orderFromSelectedLines()
-{
+void TstDemoBasket::orderFromSelectedLines() {
     const int carino = 1015;
     clearBasket(carino);
     for (int stokno : {21, 22, 23})
@@ -460,8 +487,8 @@ void TstDemoBasket::orderFromSelectedLines()
     const int ordersBefore = int(server_.orders(carino).size());
     const QString message = QStringLiteral("Öğlene kadar lütfen\r\nikinci satır");
     const auto r = http_->call(QStringLiteral("SiparisKaydet"),
-                               {DemoTestClient::record(carino, 3, kBayi.sirano), carino, teslim.value(teslim.names().at(0), 1).toInt(),
-                                gonderim, message, kBayi.sirano, firma});
+                               {DemoTestClient::record(carino, 3, kBayi.sirano), carino,
+                                teslim.value(teslim.names().at(0), 1).toInt(), gonderim, message, kBayi.sirano, firma});
     QCOMPARE(r.result(), QJsonArray{true});
 
     const DsTable left = basket(carino);
@@ -479,8 +506,7 @@ void TstDemoBasket::orderFromSelectedLines()
     QCOMPARE(lines.at(1).value("STOKNO").toInt(), 23);
 }
 
-void TstDemoBasket::orderWithoutSelectionIsFalse()
-{
+void TstDemoBasket::orderWithoutSelectionIsFalse() {
     const int carino = 1016;
     clearBasket(carino);
     http_->call(QStringLiteral("SepetEkle2"), addParams(carino, 30, 1));
@@ -497,8 +523,7 @@ void TstDemoBasket::orderWithoutSelectionIsFalse()
     QCOMPARE(basket(carino).rows(), 1);
 }
 
-void TstDemoBasket::stateSurvivesRestart()
-{
+void TstDemoBasket::stateSurvivesRestart() {
     QTemporaryDir dir;
     DemoServerOptions o;
     o.catalogue = 60;
@@ -515,8 +540,10 @@ void TstDemoBasket::stateSurvivesRestart()
         c.call(QStringLiteral("SepetEkle2"), add);
         const DsTable t(c.call(QStringLiteral("SepetVerOrvak"), {1020}).result().at(0));
         c.call(QStringLiteral("SepetSecimGuncelle"), {t.value("SIRANO", 0).toInt(), 1});
-        QCOMPARE(c.call(QStringLiteral("SiparisKaydet"), {DemoTestClient::record(1020, 3), 1020, 1, 1, QStringLiteral("kalıcı"), 3, 1})
-                     .result(), QJsonArray{true});
+        QCOMPARE(c.call(QStringLiteral("SiparisKaydet"),
+                        {DemoTestClient::record(1020, 3), 1020, 1, 1, QStringLiteral("kalıcı"), 3, 1})
+                     .result(),
+                 QJsonArray{true});
         orderId = first.orders(1020).last().value("IDNO").toInt();
     }
     DemoServer second;

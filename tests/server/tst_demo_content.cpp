@@ -15,8 +15,7 @@ using namespace demohesap;
 
 namespace {
 
-QByteArray bytesOf(const QJsonValue& v)
-{
+QByteArray bytesOf(const QJsonValue& v) {
     QByteArray out;
     for (const QJsonValue& b : v.toArray())
         out.append(char(b.toInt()));
@@ -45,16 +44,14 @@ private:
     std::unique_ptr<DemoTestClient> http_;
 };
 
-void TstDemoContent::initTestCase()
-{
+void TstDemoContent::initTestCase() {
     DemoServerOptions o;
     o.catalogue = 400;
     QVERIFY2(server_.start(o), qPrintable(server_.errorString()));
     http_ = std::make_unique<DemoTestClient>(server_.port());
 }
 
-void TstDemoContent::ticker()
-{
+void TstDemoContent::ticker() {
     const auto r = http_->call(QStringLiteral("KayanYaziGetir"));
     QCOMPARE(r.result().size(), 1);
     const QString text = r.result().at(0).toString();
@@ -62,8 +59,7 @@ void TstDemoContent::ticker()
     QVERIFY(text.trimmed().size() > 20);
 }
 
-void TstDemoContent::banners_data()
-{
+void TstDemoContent::banners_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<bool>("animated");
@@ -72,8 +68,7 @@ void TstDemoContent::banners_data()
     QTest::newRow("bottom") << "BannerResimVer3" << QByteArray("bmp") << false;
 }
 
-void TstDemoContent::banners()
-{
+void TstDemoContent::banners() {
     QFETCH(QString, method);
     QFETCH(QByteArray, format);
     QFETCH(bool, animated);
@@ -96,8 +91,7 @@ void TstDemoContent::banners()
     }
 }
 
-void TstDemoContent::reminderCounts()
-{
+void TstDemoContent::reminderCounts() {
     const auto r = http_->call(QStringLiteral("BalonGetir"), {DemoTestClient::record(kBayi.carino, 3)});
     const DsTable t(r.result().at(0));
     QVERIFY(t.problem().isEmpty());
@@ -116,12 +110,12 @@ void TstDemoContent::reminderCounts()
     const DsTable bakiye(http_->call(QStringLiteral("BakiyelerVer2"), {kBayi.carino}).result().at(0));
     QCOMPARE(t.number(n[4], 0), double(bakiye.rows()));
     // Customer type 4 has no campaign lines to be reminded of.
-    const DsTable four(http_->call(QStringLiteral("BalonGetir"), {DemoTestClient::record(kBayi4.carino, 4)}).result().at(0));
+    const DsTable four(
+        http_->call(QStringLiteral("BalonGetir"), {DemoTestClient::record(kBayi4.carino, 4)}).result().at(0));
     QCOMPARE(four.value(n[2], 0).toInt(), 0);
 }
 
-void TstDemoContent::announcementsAndAdvertisements()
-{
+void TstDemoContent::announcementsAndAdvertisements() {
     const auto all = http_->call(QStringLiteral("AcilisEkranlarVer2"));
     const QJsonObject o = all.result().at(0).toObject();
     QCOMPARE(o.value("type").toString(), QStringLiteral("mobilstokunit.TAcilisEkranlariki"));
@@ -155,8 +149,7 @@ void TstDemoContent::announcementsAndAdvertisements()
     QCOMPARE(http_->call(QStringLiteral("AcilisREklamVer"), {-1}).result(), QJsonArray{QJsonValue()});
 }
 
-void TstDemoContent::documentList()
-{
+void TstDemoContent::documentList() {
     const DsTable t(http_->call(QStringLiteral("DosyaListesi2")).result().at(0));
     QVERIFY(t.problem().isEmpty());
     for (const char* c : {"SIRANO", "ACIKLAMA", "DOSYAYOL", "TUR", "ILERI"})
@@ -166,8 +159,7 @@ void TstDemoContent::documentList()
     QVERIFY(t.rows() >= 6);
 }
 
-void TstDemoContent::documents_data()
-{
+void TstDemoContent::documents_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QByteArray>("magic");
     QTest::newRow("xlsx") << ".xlsx" << QByteArray("PK\x03\x04");
@@ -178,8 +170,7 @@ void TstDemoContent::documents_data()
     QTest::newRow("csv") << ".csv" << QByteArray("\xEF\xBB\xBF");
 }
 
-void TstDemoContent::documents()
-{
+void TstDemoContent::documents() {
     QFETCH(QString, extension);
     QFETCH(QByteArray, magic);
     const DsTable t(http_->call(QStringLiteral("DosyaListesi2")).result().at(0));
@@ -206,8 +197,7 @@ void TstDemoContent::documents()
     QCOMPARE(bytesOf(http_->call(QStringLiteral("BelgeIndir"), {sirano}).result().at(2)), data);
 }
 
-void TstDemoContent::unknownDocument()
-{
+void TstDemoContent::unknownDocument() {
     QCOMPARE(http_->call(QStringLiteral("BelgeIndir"), {777}).result(), (QJsonArray{0, QString(), QJsonArray()}));
 }
 

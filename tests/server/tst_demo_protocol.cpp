@@ -45,8 +45,7 @@ private:
     std::unique_ptr<DemoTestClient> http_;
 };
 
-void TstDemoProtocol::initTestCase()
-{
+void TstDemoProtocol::initTestCase() {
     DemoServerOptions o;
     o.catalogue = 300;
     QVERIFY2(server_.start(o), qPrintable(server_.errorString()));
@@ -54,13 +53,9 @@ void TstDemoProtocol::initTestCase()
     http_ = std::make_unique<DemoTestClient>(server_.port());
 }
 
-void TstDemoProtocol::cleanup()
-{
-    server_.clearFaults();
-}
+void TstDemoProtocol::cleanup() { server_.clearFaults(); }
 
-void TstDemoProtocol::platformNameOpensSession()
-{
+void TstDemoProtocol::platformNameOpensSession() {
     const auto r = http_->get(QStringLiteral("/datasnap/rest/DSAdmin/GetPlatformName/"));
     QCOMPARE(r.status, 200);
     QVERIFY(r.result().at(0).isString());
@@ -72,8 +67,7 @@ void TstDemoProtocol::platformNameOpensSession()
     QCOMPARE(call.status, 200);
 }
 
-void TstDemoProtocol::closeSessionForgetsIt()
-{
+void TstDemoProtocol::closeSessionForgetsIt() {
     const QByteArray pragma =
         http_->get(QStringLiteral("/datasnap/rest/DSAdmin/GetPlatformName/")).header("Pragma").split(',').first();
     QCOMPARE(http_->get(QStringLiteral("/datasnap/rest/CloseSession/"), pragma).status, 200);
@@ -82,35 +76,33 @@ void TstDemoProtocol::closeSessionForgetsIt()
     QVERIFY(after.json().contains(QLatin1String("SessionExpired")));
 }
 
-void TstDemoProtocol::expiredSessionAnswers403()
-{
+void TstDemoProtocol::expiredSessionAnswers403() {
     const QByteArray pragma =
         http_->get(QStringLiteral("/datasnap/rest/DSAdmin/GetPlatformName/")).header("Pragma").split(',').first();
     server_.expireSessions();
     QCOMPARE(http_->call(QStringLiteral("KayanYaziGetir"), {}, pragma).status, 403);
     // Opening again gives a fresh, working session.
-    const QByteArray fresh =
-        http_->get(QStringLiteral("/datasnap/rest/DSAdmin/GetPlatformName/"), pragma).header("Pragma").split(',').first();
+    const QByteArray fresh = http_->get(QStringLiteral("/datasnap/rest/DSAdmin/GetPlatformName/"), pragma)
+                                 .header("Pragma")
+                                 .split(',')
+                                 .first();
     QVERIFY(fresh != pragma);
     QCOMPARE(http_->call(QStringLiteral("DepartmanlariVer"), {}, fresh).status, 200);
 }
 
-void TstDemoProtocol::unknownMethodIs404()
-{
+void TstDemoProtocol::unknownMethodIs404() {
     const auto r = http_->call(QStringLiteral("YokBoyleBirYontem"), {});
     QCOMPARE(r.status, 404);
     QVERIFY(!r.error().isEmpty());
 }
 
-void TstDemoProtocol::unquotedPostNameIsNotTheMethod()
-{
-    const auto r = http_->post(QStringLiteral("/datasnap/rest/TServerMethods1/DepartmanlariVer/"),
-                               "{\"_parameters\":[]}");
+void TstDemoProtocol::unquotedPostNameIsNotTheMethod() {
+    const auto r =
+        http_->post(QStringLiteral("/datasnap/rest/TServerMethods1/DepartmanlariVer/"), "{\"_parameters\":[]}");
     QCOMPARE(r.status, 404);
 }
 
-void TstDemoProtocol::wrongParameters_data()
-{
+void TstDemoProtocol::wrongParameters_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("too few") << "SepetVerOrvak" << QByteArray("{\"_parameters\":[]}");
@@ -122,14 +114,14 @@ void TstDemoProtocol::wrongParameters_data()
     QTest::newRow("string for object") << "SepetHepsiniSil" << QByteArray("{\"_parameters\":[\"x\"]}");
     QTest::newRow("record field of wrong kind")
         << "SepetHepsiniSil"
-        << QByteArray("{\"_parameters\":[{\"type\":\"baglantiu.TSonucBilgisi\",\"id\":1,\"fields\":{\"FCARINO\":\"1\"}}]}");
+        << QByteArray(
+               "{\"_parameters\":[{\"type\":\"baglantiu.TSonucBilgisi\",\"id\":1,\"fields\":{\"FCARINO\":\"1\"}}]}");
     QTest::newRow("not json") << "SepetVerOrvak" << QByteArray("{\"_parameters\":[1");
     QTest::newRow("no _parameters") << "SepetVerOrvak" << QByteArray("{\"params\":[1]}");
     QTest::newRow("array body") << "SepetVerOrvak" << QByteArray("[1]");
 }
 
-void TstDemoProtocol::wrongParameters()
-{
+void TstDemoProtocol::wrongParameters() {
     QFETCH(QString, method);
     QFETCH(QByteArray, body);
     const auto r = http_->post(DemoTestClient::methodPath(method), body);
@@ -137,8 +129,7 @@ void TstDemoProtocol::wrongParameters()
     QVERIFY2(!r.error().isEmpty(), r.body.constData());
 }
 
-void TstDemoProtocol::hostileRequestsKeepServerAlive_data()
-{
+void TstDemoProtocol::hostileRequestsKeepServerAlive_data() {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("status");
     QTest::newRow("garbage") << QByteArray("\x16\x03\x01\x02\x01 hello\r\n\r\n") << QByteArray("400");
@@ -151,8 +142,7 @@ void TstDemoProtocol::hostileRequestsKeepServerAlive_data()
                                << QByteArray("400");
 }
 
-void TstDemoProtocol::hostileRequestsKeepServerAlive()
-{
+void TstDemoProtocol::hostileRequestsKeepServerAlive() {
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, status);
     const QByteArray reply = http_->raw(request);
@@ -160,22 +150,22 @@ void TstDemoProtocol::hostileRequestsKeepServerAlive()
     QCOMPARE(http_->get(QStringLiteral("/ip")).status, 200);
 }
 
-void TstDemoProtocol::oversizedBodyIsRefused()
-{
-    const QByteArray reply = http_->raw(DemoTestClient::methodPath(QStringLiteral("SepetVerOrvak")).prepend("POST ").toUtf8()
-                                        + " HTTP/1.1\r\nContent-Length: 104857600\r\n\r\n{");
+void TstDemoProtocol::oversizedBodyIsRefused() {
+    const QByteArray reply =
+        http_->raw(DemoTestClient::methodPath(QStringLiteral("SepetVerOrvak")).prepend("POST ").toUtf8() +
+                   " HTTP/1.1\r\nContent-Length: 104857600\r\n\r\n{");
     QVERIFY2(reply.startsWith("HTTP/1.1 413"), reply.left(80).constData());
     QCOMPARE(http_->call(QStringLiteral("DepartmanlariVer")).status, 200);
 }
 
-void TstDemoProtocol::keepAliveServesSeveralRequests()
-{
+void TstDemoProtocol::keepAliveServesSeveralRequests() {
     QTcpSocket s;
     s.connectToHost(QStringLiteral("127.0.0.1"), server_.port());
     QVERIFY(s.waitForConnected(3000));
     const QByteArray body = "{\"_parameters\":[]}";
-    const QByteArray one = "POST " + DemoTestClient::methodPath(QStringLiteral("DepartmanlariVer")).toUtf8()
-        + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const QByteArray one = "POST " + DemoTestClient::methodPath(QStringLiteral("DepartmanlariVer")).toUtf8() +
+                           " HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                           body;
     // Two pipelined requests, then a third after the answers: all on one connection.
     s.write(one + one);
     QByteArray got;
@@ -190,25 +180,25 @@ void TstDemoProtocol::keepAliveServesSeveralRequests()
     QCOMPARE(s.state(), QAbstractSocket::ConnectedState);
 }
 
-void TstDemoProtocol::chunkedBodyAndExpectContinue()
-{
+void TstDemoProtocol::chunkedBodyAndExpectContinue() {
     const QByteArray path = DemoTestClient::methodPath(QStringLiteral("SepetVerOrvak")).toUtf8();
-    const QByteArray chunked = "POST " + path
-        + " HTTP/1.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n6\r\n{\"_par\r\n"
-          "e\r\nameters\":[1003\r\n2\r\n]}\r\n0\r\n\r\n";
+    const QByteArray chunked = "POST " + path +
+                               " HTTP/1.1\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n6\r\n{\"_par\r\n"
+                               "e\r\nameters\":[1003\r\n2\r\n]}\r\n0\r\n\r\n";
     const QByteArray a = http_->raw(chunked);
     QVERIFY2(a.startsWith("HTTP/1.1 200"), a.left(120).constData());
     QVERIFY(a.contains("\"table\""));
 
     const QByteArray body = "{\"_parameters\":[1003]}";
-    const QByteArray expect = "POST " + path + " HTTP/1.1\r\nExpect: 100-continue\r\nConnection: close\r\nContent-Length: "
-        + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    const QByteArray expect =
+        "POST " + path +
+        " HTTP/1.1\r\nExpect: 100-continue\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+        "\r\n\r\n" + body;
     const QByteArray b = http_->raw(expect);
     QVERIFY2(b.startsWith("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200"), b.left(120).constData());
 }
 
-void TstDemoProtocol::faultError()
-{
+void TstDemoProtocol::faultError() {
     DemoFault f;
     f.errorMessage = QStringLiteral("Sunucu bakımda, lütfen sonra deneyin");
     server_.setFault(QStringLiteral("KayanYaziGetir"), f);
@@ -218,8 +208,7 @@ void TstDemoProtocol::faultError()
     QCOMPARE(http_->call(QStringLiteral("DepartmanlariVer")).status, 200); // other methods unaffected
 }
 
-void TstDemoProtocol::faultDelay()
-{
+void TstDemoProtocol::faultDelay() {
     DemoFault f;
     f.delayMs = 600;
     server_.setFault(QStringLiteral("DepartmanlariVer"), f);
@@ -233,8 +222,7 @@ void TstDemoProtocol::faultDelay()
     QVERIFY(t.elapsed() >= 550);
 }
 
-void TstDemoProtocol::faultMalformed()
-{
+void TstDemoProtocol::faultMalformed() {
     DemoFault f;
     f.malformedJson = true;
     server_.setFault(QStringLiteral("DepartmanlariVer"), f);
@@ -245,13 +233,15 @@ void TstDemoProtocol::faultMalformed()
     QVERIFY(e.error != QJsonParseError::NoError);
 }
 
-void TstDemoProtocol::faultStreamSize()
-{
+void TstDemoProtocol::faultStreamSize() {
     DemoFault f;
     f.streamSizeDelta = -7;
     server_.setFault(QStringLiteral("ResimVer5"), f);
     // Find a part with a picture.
-    const int stokno = server_.query(QStringLiteral("SELECT STOK_STOKNO FROM stok WHERE RESIM=1 LIMIT 1")).first().value("STOK_STOKNO").toInt();
+    const int stokno = server_.query(QStringLiteral("SELECT STOK_STOKNO FROM stok WHERE RESIM=1 LIMIT 1"))
+                           .first()
+                           .value("STOK_STOKNO")
+                           .toInt();
     const auto r = http_->call(QStringLiteral("ResimVer5"), {stokno});
     QCOMPARE(r.status, 200);
     const QJsonArray result = r.result();
@@ -259,14 +249,14 @@ void TstDemoProtocol::faultStreamSize()
     QCOMPARE(result.at(0).toInteger() + 7, qint64(result.at(1).toArray().size()));
 }
 
-void TstDemoProtocol::faultDrop()
-{
+void TstDemoProtocol::faultDrop() {
     DemoFault f;
     f.dropConnection = true;
     server_.setFault(QStringLiteral("SepetVerOrvak"), f);
     const QByteArray body = "{\"_parameters\":[1003]}";
-    const QByteArray reply = http_->raw("POST " + DemoTestClient::methodPath(QStringLiteral("SepetVerOrvak")).toUtf8()
-                                        + " HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    const QByteArray reply =
+        http_->raw("POST " + DemoTestClient::methodPath(QStringLiteral("SepetVerOrvak")).toUtf8() +
+                   " HTTP/1.1\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     QVERIFY(reply.startsWith("HTTP/1.1 200"));
     const qsizetype headerEnd = reply.indexOf("\r\n\r\n") + 4;
     const QByteArray lengthLine = reply.mid(reply.indexOf("Content-Length: ") + 16);
@@ -275,8 +265,7 @@ void TstDemoProtocol::faultDrop()
     QVERIFY(reply.size() - headerEnd < announced); // the body was cut short and the socket closed
 }
 
-void TstDemoProtocol::faultTimesAndWildcard()
-{
+void TstDemoProtocol::faultTimesAndWildcard() {
     DemoFault f;
     f.errorMessage = QStringLiteral("bir kez");
     f.times = 1;
@@ -293,8 +282,7 @@ void TstDemoProtocol::faultTimesAndWildcard()
     QCOMPARE(http_->call(QStringLiteral("DepartmanlariVer")).status, 200);
 }
 
-void TstDemoProtocol::faultParser_data()
-{
+void TstDemoProtocol::faultParser_data() {
     QTest::addColumn<QString>("spec");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("method");
@@ -304,18 +292,19 @@ void TstDemoProtocol::faultParser_data()
     QTest::addColumn<bool>("malformed");
     QTest::addColumn<bool>("drop");
     QTest::addColumn<int>("times");
-    QTest::newRow("delay and times") << "SepetEkle2:delay=1500,times=2" << true << "SepetEkle2" << 1500 << "" << 0 << false << false << 2;
+    QTest::newRow("delay and times") << "SepetEkle2:delay=1500,times=2" << true << "SepetEkle2" << 1500 << "" << 0
+                                     << false << false << 2;
     QTest::newRow("error keeps commas") << "BuyukGetir:times=1,error=Bakım, sonra deneyin" << true << "BuyukGetir" << 0
                                         << "Bakım, sonra deneyin" << 0 << false << false << 1;
-    QTest::newRow("flags") << "ResimVer5:stream=-3,malformed,drop" << true << "ResimVer5" << 0 << "" << -3 << true << true << -1;
+    QTest::newRow("flags") << "ResimVer5:stream=-3,malformed,drop" << true << "ResimVer5" << 0 << "" << -3 << true
+                           << true << -1;
     QTest::newRow("no method") << ":delay=5" << false << "" << 0 << "" << 0 << false << false << -1;
     QTest::newRow("unknown item") << "X:slow" << false << "" << 0 << "" << 0 << false << false << -1;
     QTest::newRow("negative delay") << "X:delay=-1" << false << "" << 0 << "" << 0 << false << false << -1;
     QTest::newRow("empty error") << "X:error=" << false << "" << 0 << "" << 0 << false << false << -1;
 }
 
-void TstDemoProtocol::faultParser()
-{
+void TstDemoProtocol::faultParser() {
     QFETCH(QString, spec);
     QFETCH(bool, ok);
     QString method, error;
@@ -334,8 +323,7 @@ void TstDemoProtocol::faultParser()
     QTEST(f.times, "times");
 }
 
-void TstDemoProtocol::receivedParametersAreRecorded()
-{
+void TstDemoProtocol::receivedParametersAreRecorded() {
     server_.clearReceived();
     http_->call(QStringLiteral("SepetVerOrvak"), {1003});
     http_->call(QStringLiteral("SepetVerOrvak"), {1004});

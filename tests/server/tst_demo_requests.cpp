@@ -10,8 +10,8 @@
 
 namespace {
 
-const QStringList kColumns = {"IDSI", "BASLIK", "FIRMAADI", "ADRES1", "ADRES2", "ILCE", "SEHIR", "TELEFON", "FAX", "VD",
-                              "VN", "YETKILI", "KULLANICIADI", "SIFRE", "MAIL", "KARGOAMBAR"};
+const QStringList kColumns = {"IDSI", "BASLIK", "FIRMAADI", "ADRES1",  "ADRES2",       "ILCE",  "SEHIR", "TELEFON",
+                              "FAX",  "VD",     "VN",       "YETKILI", "KULLANICIADI", "SIFRE", "MAIL",  "KARGOAMBAR"};
 
 } // namespace
 
@@ -31,12 +31,10 @@ private slots:
     void installerDownload();
 
 private:
-    QVariantMap lastRequest() const
-    {
+    QVariantMap lastRequest() const {
         return server_.query(QStringLiteral("SELECT * FROM istek ORDER BY SIRANO DESC LIMIT 1")).value(0);
     }
-    int requestCount() const
-    {
+    int requestCount() const {
         return server_.query(QStringLiteral("SELECT COUNT(*) AS N FROM istek")).value(0).value("N").toInt();
     }
 
@@ -44,30 +42,27 @@ private:
     std::unique_ptr<DemoTestClient> http_;
 };
 
-void TstDemoRequests::initTestCase()
-{
+void TstDemoRequests::initTestCase() {
     DemoServerOptions o;
     o.catalogue = 200;
     QVERIFY2(server_.start(o), qPrintable(server_.errorString()));
     http_ = std::make_unique<DemoTestClient>(server_.port());
 }
 
-void TstDemoRequests::mailMethodsStoreWhatTheyGot_data()
-{
+void TstDemoRequests::mailMethodsStoreWhatTheyGot_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("konu"); // null: the method has no body parameter
     QTest::newRow("password change") << "MailGonserCari" << QString();
     QTest::newRow("message") << "MailGonserCariNormal" << QStringLiteral("İlk satır,\"ikinci, satır\"");
 }
 
-void TstDemoRequests::mailMethodsStoreWhatTheyGot()
-{
+void TstDemoRequests::mailMethodsStoreWhatTheyGot() {
     QFETCH(QString, method);
     QFETCH(QString, konu);
     QStringList values;
     for (int i = 0; i < kColumns.size(); ++i)
         values << QStringLiteral("  %1 değer %2 ğüşıöç \"'<> ").arg(kColumns[i]).arg(i); // sent as typed, untrimmed
-    values[4] = QString(); // optional fields may be empty
+    values[4] = QString();                                                               // optional fields may be empty
     QJsonArray params = QJsonArray::fromStringList(values);
     if (!konu.isNull())
         params.append(konu);
@@ -82,8 +77,7 @@ void TstDemoRequests::mailMethodsStoreWhatTheyGot()
     QCOMPARE(row.value("IP").toString(), QStringLiteral("127.0.0.1"));
 }
 
-void TstDemoRequests::registrationPageShowsForm()
-{
+void TstDemoRequests::registrationPageShowsForm() {
     const auto r = http_->get(QStringLiteral("/formmailgonder.aspx?carino=0&kullanici=%20&id=WD-<b>X%26\"1"));
     QCOMPARE(r.status, 200);
     QVERIFY(r.header("Content-Type").startsWith("text/html"));
@@ -100,14 +94,19 @@ void TstDemoRequests::registrationPageShowsForm()
     QVERIFY(raw.contains("TLM-RAW"));
 }
 
-void TstDemoRequests::registrationPostIsStored()
-{
+void TstDemoRequests::registrationPostIsStored() {
     const int before = requestCount();
     QByteArray body;
-    const QList<QPair<QString, QString>> fields = {
-        {"id", "WD-WCC123"}, {"firmaadi", "ÇELİK OTO & YEDEK PARÇA"}, {"adres1", "Sanayi Sitesi 4. Blok No:7"},
-        {"ilce", "KEPEZ"}, {"sehir", "ANTALYA"}, {"telefon", "0242 111 22 33"}, {"yetkili", "Şükrü Çelik"},
-        {"mail", "sukru+b2b@celikoto.com.tr"}, {"vd", "KEPEZ V.D."}, {"not", "Bayi olmak istiyoruz."}};
+    const QList<QPair<QString, QString>> fields = {{"id", "WD-WCC123"},
+                                                   {"firmaadi", "ÇELİK OTO & YEDEK PARÇA"},
+                                                   {"adres1", "Sanayi Sitesi 4. Blok No:7"},
+                                                   {"ilce", "KEPEZ"},
+                                                   {"sehir", "ANTALYA"},
+                                                   {"telefon", "0242 111 22 33"},
+                                                   {"yetkili", "Şükrü Çelik"},
+                                                   {"mail", "sukru+b2b@celikoto.com.tr"},
+                                                   {"vd", "KEPEZ V.D."},
+                                                   {"not", "Bayi olmak istiyoruz."}};
     for (const auto& [k, v] : fields)
         body += (body.isEmpty() ? "" : "&") + k.toLatin1() + '=' + QUrl::toPercentEncoding(v);
     const auto r = http_->post(QStringLiteral("/formmailgonder.aspx"), body);
@@ -124,24 +123,24 @@ void TstDemoRequests::registrationPostIsStored()
     QCOMPARE(row.value("KONU").toString(), QStringLiteral("Bayi olmak istiyoruz."));
 }
 
-void TstDemoRequests::registrationPostWithMissingFieldsIsNotStored()
-{
+void TstDemoRequests::registrationPostWithMissingFieldsIsNotStored() {
     const int before = requestCount();
-    const auto r = http_->post(QStringLiteral("/formmailgonder.aspx"),
-                               "id=WD-1&firmaadi=%3Cscript%3EX&adres1=&telefon=+++");
+    const auto r =
+        http_->post(QStringLiteral("/formmailgonder.aspx"), "id=WD-1&firmaadi=%3Cscript%3EX&adres1=&telefon=+++");
     QCOMPARE(r.status, 200);
     const QString page = QString::fromUtf8(r.body);
     // A blank-only field counts as missing.
-    QVERIFY(page.contains(QStringLiteral("Lütfen şu alanları doldurunuz: Adres, İlçe, Şehir, Telefon, Yetkili, E-posta")));
+    QVERIFY(
+        page.contains(QStringLiteral("Lütfen şu alanları doldurunuz: Adres, İlçe, Şehir, Telefon, Yetkili, E-posta")));
     QVERIFY(page.contains(QStringLiteral("&lt;script&gt;X"))); // what was typed comes back, escaped
     QVERIFY(!page.contains(QStringLiteral("<script>")));
     QCOMPARE(requestCount(), before);
 }
 
-void TstDemoRequests::paymentPageEscapesItsInput()
-{
-    const auto r = http_->get(QStringLiteral("/Brimola.html?carino=1003&sube=MERKEZ&firmasi=<img src=x onerror=alert(1)> "
-                                             "KAYA %26 OĞUL&bakiye=12.345,67\"><b>"));
+void TstDemoRequests::paymentPageEscapesItsInput() {
+    const auto r =
+        http_->get(QStringLiteral("/Brimola.html?carino=1003&sube=MERKEZ&firmasi=<img src=x onerror=alert(1)> "
+                                  "KAYA %26 OĞUL&bakiye=12.345,67\"><b>"));
     QCOMPARE(r.status, 200);
     QVERIFY(r.header("Content-Type").startsWith("text/html"));
     const QString page = QString::fromUtf8(r.body);
@@ -153,13 +152,11 @@ void TstDemoRequests::paymentPageEscapesItsInput()
     QVERIFY(!page.contains(QStringLiteral("\"><b>")));
 }
 
-void TstDemoRequests::paymentPageWithoutCustomer()
-{
+void TstDemoRequests::paymentPageWithoutCustomer() {
     QCOMPARE(http_->get(QStringLiteral("/Brimola.html?sube=MERKEZ")).status, 400);
 }
 
-void TstDemoRequests::installerDownload()
-{
+void TstDemoRequests::installerDownload() {
     const auto a = http_->get(QStringLiteral("/exe/OrvakSetup.exe"));
     QCOMPARE(a.status, 200);
     QCOMPARE(a.header("Content-Type"), QByteArray("application/octet-stream"));

@@ -13,7 +13,8 @@ SahteSunucu::SahteSunucu() {
     baglam_ = new QObject;
     baglam_->moveToThread(is_);
     // The listening socket is made on the server's own thread, so its notifiers live there.
-    QMetaObject::invokeMethod(baglam_, [this] { dinlemeyeBasla(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        baglam_, [this] { dinlemeyeBasla(); }, Qt::BlockingQueuedConnection);
 }
 
 void SahteSunucu::dinlemeyeBasla() {
@@ -49,7 +50,8 @@ void SahteSunucu::dinlemeyeBasla() {
 }
 
 SahteSunucu::~SahteSunucu() {
-    QMetaObject::invokeMethod(baglam_, [this] { delete baglam_; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        baglam_, [this] { delete baglam_; }, Qt::BlockingQueuedConnection);
     is_->quit();
     is_->wait();
     delete is_;
@@ -125,8 +127,7 @@ void SahteSunucu::Kayit(const QString& adi, const QString& sifre, int aktif, int
                   {"FMusteriTipi", musteriTipi},
                   {"FVersion", version}};
     const QJsonObject nesne{{"type", "baglantiu.TSonucBilgisi"}, {"id", 1}, {"fields", f}};
-    Yanit(QStringLiteral("BuyukGetir"),
-          "{\"result\":[" + QJsonDocument(nesne).toJson(QJsonDocument::Compact) + "]}");
+    Yanit(QStringLiteral("BuyukGetir"), "{\"result\":[" + QJsonDocument(nesne).toJson(QJsonDocument::Compact) + "]}");
 }
 
 int SahteSunucu::Sayi(const QString& yontem) const {

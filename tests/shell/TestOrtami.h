@@ -18,8 +18,8 @@ public:
             if (qstrcmp(ad, "HOME") != 0)
                 yol += '/' + QByteArray(ad).toLower();
             QDir().mkpath(QString::fromUtf8(yol));
-            QFile::setPermissions(QString::fromUtf8(yol), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                              QFileDevice::ExeOwner);
+            QFile::setPermissions(QString::fromUtf8(yol),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             qputenv(ad, yol);
         }
         QStandardPaths::setTestModeEnabled(true);
@@ -31,11 +31,11 @@ private:
 };
 
 // main() of a shell test: the private home, the program's application object and style.
-#define TELMIRA_KABUK_TESTI(Sinif)                                                                       \
-    int main(int argc, char** argv) {                                                                    \
-        TestOrtami ortam;                                                                                \
-        TUygulama uygulama(argc, argv);                                                                  \
-        SapphireKamri::Uygula(uygulama);                                                                 \
-        Sinif test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                          \
+#define TELMIRA_KABUK_TESTI(Sinif)                                                                                     \
+    int main(int argc, char** argv) {                                                                                  \
+        TestOrtami ortam;                                                                                              \
+        TUygulama uygulama(argc, argv);                                                                                \
+        SapphireKamri::Uygula(uygulama);                                                                               \
+        Sinif test;                                                                                                    \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }

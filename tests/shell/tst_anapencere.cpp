@@ -136,10 +136,10 @@ void TstAnaPencere::sunucuyaBagla(TForm1& w) {
 void TstAnaPencere::cerceve() {
     TForm1 w;
     QTabWidget* sekmeler = w.sPageControl1();
-    const QStringList adlar{"sstoklistesi", "ssepet", "sonceki", "sccariekstre", "syeniler",
-                            "skampanyali", "sTabSheetduyuru", "sTabbakiyeler", "ss", "tabdosyalar"};
-    const QStringList basliklar{"Stok Listesi", "Sepet", "Önceki Siparişler", "Cari Ekstre", "Yeni Stoklar",
-                                "Kampanyalı Stoklar", "Duyurular", "Bakiyeler", "Sanal Pos", "Dosyalar"};
+    const QStringList adlar{"sstoklistesi", "ssepet",          "sonceki",       "sccariekstre", "syeniler",
+                            "skampanyali",  "sTabSheetduyuru", "sTabbakiyeler", "ss",           "tabdosyalar"};
+    const QStringList basliklar{"Stok Listesi",       "Sepet",     "Önceki Siparişler", "Cari Ekstre", "Yeni Stoklar",
+                                "Kampanyalı Stoklar", "Duyurular", "Bakiyeler",         "Sanal Pos",   "Dosyalar"};
     QCOMPARE(sekmeler->count(), 10);
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(sekmeler->widget(i)->objectName(), adlar[i]);
@@ -163,8 +163,8 @@ void TstAnaPencere::cerceve() {
     QPushButton* musteritus = w.findChild<QPushButton*>(QStringLiteral("musteritus"));
     QCOMPARE(musteritus->text(), QStringLiteral("Başka Cari Seç"));
     QVERIFY(musteritus->isHidden());
-    for (const char* g : {"gifstokara", "gifyeniler", "gifkampanyali", "gifduyuru", "gifoncekiler", "gifdosyalar",
-                          "gifekstre"})
+    for (const char* g :
+         {"gifstokara", "gifyeniler", "gifkampanyali", "gifduyuru", "gifoncekiler", "gifdosyalar", "gifekstre"})
         QVERIFY(w.findChild<QWidget*>(QString::fromLatin1(g))->isHidden());
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("RxGIFAnimator2"))->maximumHeight(), 0);
     QCOMPARE(w.findChild<QWidget*>(QStringLiteral("Panel5"))->height(), 40);
@@ -215,8 +215,8 @@ void TstAnaPencere::genelMenu() {
     QStringList sira;
     for (QAction* a : w.Genelmenu()->actions())
         sira << (a->isSeparator() ? a->objectName() + QStringLiteral(":-") : a->objectName() + u':' + a->text());
-    QCOMPARE(sira, (QStringList{"M1:Mail Gönder", "N8:-", "N4:Şifre Değiştirme İsteği", "N3:-", "WebSitesi1:",
-                                "N2:-", "G1:Çıkış", "N10:-", "R1:Raporlar"}));
+    QCOMPARE(sira, (QStringList{"M1:Mail Gönder", "N8:-", "N4:Şifre Değiştirme İsteği", "N3:-", "WebSitesi1:", "N2:-",
+                                "G1:Çıkış", "N10:-", "R1:Raporlar"}));
     QVERIFY(!w.findChild<QAction*>(QStringLiteral("R1"))->isVisible());
 }
 
@@ -339,11 +339,11 @@ void TstAnaPencere::cikisEvet() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     mesajlar_->CevapEkle(TMsgDlgBtn::mbYes);
-    w.close();  // the window's own close goes through the same question
+    w.close(); // the window's own close goes through the same question
     QCOMPARE(surecBitti_, 1);
     QCOMPARE(mesajlar_->Kayitlar().size(), 1);
     QTest::qWait(100);
-    QCOMPARE(sunucu_->Sayi(QStringLiteral("*")), 0);  // no server call on the way out
+    QCOMPARE(sunucu_->Sayi(QStringLiteral("*")), 0); // no server call on the way out
 }
 
 void TstAnaPencere::baslangicYuklemeleri() {

@@ -66,7 +66,7 @@ private:
     std::unique_ptr<MesajKaydedici> mesajlar_;
     TSQLConnection bag_;
     TSonucBilgisi bilgi_;
-    QStringList olaylar_;  // hooks and messages in the order they happened
+    QStringList olaylar_; // hooks and messages in the order they happened
     int surecBitti_ = 0;
     bool cariSecimiCevabi_ = true;
 };
@@ -77,9 +77,8 @@ void TstGiris::initTestCase() {
         ++surecBitti_;
         olaylar_ << QStringLiteral("son");
     });
-    IslemKur(CaprazIslem::GuncellemeAc, this, [this](QWidget*, TSQLConnection&, int surum) {
-        olaylar_ << QStringLiteral("guncelleme:%1").arg(surum);
-    });
+    IslemKur(CaprazIslem::GuncellemeAc, this,
+             [this](QWidget*, TSQLConnection&, int surum) { olaylar_ << QStringLiteral("guncelleme:%1").arg(surum); });
     IslemKur(CaprazIslem::KayitIstegiAc, this, [this](QWidget*, const QString& baslik, const QString& adres) {
         olaylar_ << QStringLiteral("kayit:") + baslik + u'|' + adres;
     });
@@ -235,12 +234,17 @@ void TstGiris::kimlikKarsilastirmasi_data() {
     QTest::addColumn<QString>("adi");
     QTest::addColumn<QString>("sifre");
     QTest::addColumn<bool>("kabul");
-    QTest::newRow("exact") << "BAYI" << "B1234" << true;
-    QTest::newRow("wrong password") << "BAYI" << "B9999" << false;
+    QTest::newRow("exact") << "BAYI"
+                           << "B1234" << true;
+    QTest::newRow("wrong password") << "BAYI"
+                                    << "B9999" << false;
     // The edits type in upper case, so a password typed in lower case still matches.
-    QTest::newRow("typed in upper case") << "BAYI" << "b1234" << true;
-    QTest::newRow("blanks are not trimmed") << "BAYI " << "B1234" << false;
-    QTest::newRow("empty fields are compared too") << "" << "" << false;
+    QTest::newRow("typed in upper case") << "BAYI"
+                                         << "b1234" << true;
+    QTest::newRow("blanks are not trimmed") << "BAYI "
+                                            << "B1234" << false;
+    QTest::newRow("empty fields are compared too") << ""
+                                                   << "" << false;
 }
 
 void TstGiris::kimlikKarsilastirmasi() {
@@ -278,11 +282,16 @@ void TstGiris::klavyedenBuyukHarf_data() {
     QTest::addColumn<QString>("yazilan");
     QTest::addColumn<QString>("gorunen");
     // The edits capitalise as the Windows edit control does, whatever the language: "i" is "I".
-    QTest::newRow("dotted i") << "demir" << "DEMIR";
-    QTest::newRow("dotless i") << "ılık" << "ILIK";
-    QTest::newRow("other Turkish letters") << "şüğöç" << "ŞÜĞÖÇ";
-    QTest::newRow("capital dotted I typed as such") << "İ" << "İ";
-    QTest::newRow("digits and signs") << "b-12.4" << "B-12.4";
+    QTest::newRow("dotted i") << "demir"
+                              << "DEMIR";
+    QTest::newRow("dotless i") << "ılık"
+                               << "ILIK";
+    QTest::newRow("other Turkish letters") << "şüğöç"
+                                           << "ŞÜĞÖÇ";
+    QTest::newRow("capital dotted I typed as such") << "İ"
+                                                    << "İ";
+    QTest::newRow("digits and signs") << "b-12.4"
+                                      << "B-12.4";
 }
 
 void TstGiris::klavyedenBuyukHarf() {
@@ -335,18 +344,22 @@ void TstGiris::musteriTipiCariSecimi() {
 void TstGiris::enterTusu_data() {
     QTest::addColumn<QString>("adi");
     QTest::addColumn<QString>("sifre");
-    QTest::addColumn<bool>("sifrede");  // Enter in the password edit (else in the name edit)
+    QTest::addColumn<bool>("sifrede"); // Enter in the password edit (else in the name edit)
     QTest::addColumn<QStringList>("mesajlar");
     QTest::addColumn<QString>("odak");
     QTest::addColumn<bool>("deneme");
-    QTest::newRow("empty password") << "BAYI" << "" << true << QStringList{"Lütfen kullanıcı şifresini giriniz !"}
-                                    << "sifre" << false;
-    QTest::newRow("blank password") << "BAYI" << "   " << true << QStringList{"Lütfen kullanıcı şifresini giriniz !"}
-                                    << "sifre" << false;
-    QTest::newRow("empty name") << "" << "" << false << QStringList{"Lütfen kullanıcı adını giriniz !"} << "adi"
-                                << false;
-    QTest::newRow("name goes on to password") << "BAYI" << "" << false << QStringList{} << "sifre" << false;
-    QTest::newRow("password starts the attempt") << "BAYI" << "B1234" << true << QStringList{} << "" << true;
+    QTest::newRow("empty password") << "BAYI"
+                                    << "" << true << QStringList{"Lütfen kullanıcı şifresini giriniz !"} << "sifre"
+                                    << false;
+    QTest::newRow("blank password") << "BAYI"
+                                    << "   " << true << QStringList{"Lütfen kullanıcı şifresini giriniz !"} << "sifre"
+                                    << false;
+    QTest::newRow("empty name") << ""
+                                << "" << false << QStringList{"Lütfen kullanıcı adını giriniz !"} << "adi" << false;
+    QTest::newRow("name goes on to password") << "BAYI"
+                                              << "" << false << QStringList{} << "sifre" << false;
+    QTest::newRow("password starts the attempt") << "BAYI"
+                                                 << "B1234" << true << QStringList{} << "" << true;
 }
 
 void TstGiris::enterTusu() {
@@ -367,7 +380,7 @@ void TstGiris::enterTusu() {
         QTRY_COMPARE_WITH_TIMEOUT(g->result(), int(QDialog::Accepted), 20000);
     } else {
         QTest::qWait(50);
-        QCOMPARE(sunucu_->Sayi(QStringLiteral("*")), 0);  // no attempt started
+        QCOMPARE(sunucu_->Sayi(QStringLiteral("*")), 0); // no attempt started
         QVERIFY(g->Button1->isEnabled());
         QCOMPARE(g->focusWidget()->objectName(), odak);
     }

@@ -101,18 +101,24 @@ void TstKabukKurallari::ikiHaneYuvarlaSifirIsaretsiz() {
 void TstKabukKurallari::urlKodla_data() {
     QTest::addColumn<QString>("adres");
     QTest::addColumn<QString>("beklenen");
-    QTest::newRow("payment page") << QStringLiteral(
-        "https://odeme.telmira.com.tr/Brimola.html?carino=1003&sube=MERKEZ&firmasi=YILDIZ OTO ŞTİ.&bakiye=1.250,00 TL")
-                                  << QStringLiteral("https://odeme.telmira.com.tr/Brimola.html?carino=1003&sube=MERKEZ&"
-                                                    "firmasi=YILDIZ%20OTO%20%C5%9ET%C4%B0.&bakiye=1.250,00%20TL");
-    QTest::newRow("plus: encoded in path, kept in query")
-        << "http://h/a b/c+d.html?x=1+2" << "http://h/a%20b/c%2Bd.html?x=1+2";
-    QTest::newRow("percent and number sign") << "http://h/%7Bx%7D#frag" << "http://h/%257Bx%257D%23frag";
-    QTest::newRow("special characters") << "http://h/*<>\"{}|\\^[]`.x" << "http://h/%2A%3C%3E%22%7B%7D%7C%5C%5E%5B%5D%60.x";
-    QTest::newRow("host and scheme untouched") << "http://şirket.com:8080/ş" << "http://şirket.com:8080/%C5%9F";
-    QTest::newRow("query without path") << "http://h?q=a b&z=ç" << "http://h?q=a%20b&z=%C3%A7";
+    QTest::newRow("payment page")
+        << QStringLiteral("https://odeme.telmira.com.tr/Brimola.html?carino=1003&sube=MERKEZ&firmasi=YILDIZ OTO "
+                          "ŞTİ.&bakiye=1.250,00 TL")
+        << QStringLiteral("https://odeme.telmira.com.tr/Brimola.html?carino=1003&sube=MERKEZ&"
+                          "firmasi=YILDIZ%20OTO%20%C5%9ET%C4%B0.&bakiye=1.250,00%20TL");
+    QTest::newRow("plus: encoded in path, kept in query") << "http://h/a b/c+d.html?x=1+2"
+                                                          << "http://h/a%20b/c%2Bd.html?x=1+2";
+    QTest::newRow("percent and number sign") << "http://h/%7Bx%7D#frag"
+                                             << "http://h/%257Bx%257D%23frag";
+    QTest::newRow("special characters") << "http://h/*<>\"{}|\\^[]`.x"
+                                        << "http://h/%2A%3C%3E%22%7B%7D%7C%5C%5E%5B%5D%60.x";
+    QTest::newRow("host and scheme untouched") << "http://şirket.com:8080/ş"
+                                               << "http://şirket.com:8080/%C5%9F";
+    QTest::newRow("query without path") << "http://h?q=a b&z=ç"
+                                        << "http://h?q=a%20b&z=%C3%A7";
     QTest::newRow("control character") << QStringLiteral("http://h/a\tb") << "http://h/a%09b";
-    QTest::newRow("plain address") << "http://h/a/b.html" << "http://h/a/b.html";
+    QTest::newRow("plain address") << "http://h/a/b.html"
+                                   << "http://h/a/b.html";
 }
 
 void TstKabukKurallari::urlKodla() {
@@ -163,7 +169,7 @@ void TstKabukKurallari::alanBicimleYalnizCiftDuyarlik() {
     QCOMPARE(t.DisplayFormat(0), QString());
     QCOMPARE(t.DisplayFormat(1), QString());
     QCOMPARE(t.DisplayFormat(2), QStringLiteral("#,###,##0.00"));
-    QCOMPARE(t.DisplayFormat(3), QStringLiteral("0.0000"));  // currency/BCD is not the double kind
+    QCOMPARE(t.DisplayFormat(3), QStringLiteral("0.0000")); // currency/BCD is not the double kind
     QCOMPARE(t.DisplayFormat(4), QStringLiteral("#,###,##0.00"));
 }
 
@@ -201,7 +207,7 @@ void TstKabukKurallari::secimVarmi() {
     QFETCH(bool, secimVar);
     QFETCH(int, imlec);
     if (secimVar)
-        QCOMPARE(t.RecNo(), imlec);  // the cursor stays on the ticked record
+        QCOMPARE(t.RecNo(), imlec); // the cursor stays on the ticked record
     else if (KayitVarmi(t))
         QVERIFY(t.Eof());
 }
@@ -211,12 +217,17 @@ void TstKabukKurallari::musteriTipiKurallari_data() {
     QTest::addColumn<bool>("musteritus");
     QTest::addColumn<bool>("raporlar");
     QTest::addColumn<bool>("kampanyaSekmesi");
-    QTest::addColumn<QStringList>("kurallar");  // "view.FIELD=1|0"
-    const QStringList personel{
-        "cxGrid1DBTableView1.KALAN=1", "cxGrid1DBTableView1.ALINANSIPARIS=1", "cxGrid1DBTableView1.VERILENSIPARIS=1",
-        "cxGridDBTableView5.KALAN=1", "cxGridDBTableView5.ALINANSIPARIS=1", "cxGridDBTableView5.VERILENSIPARIS=1",
-        "cxGridDBTableViewkampanyali.KALAN=1", "cxGridDBTableViewkampanyali.ALINANSIPARIS=1",
-        "cxGridDBTableViewkampanyali.VERILENSIPARIS=1", "cxGridDBTableView1.KALAN=1"};
+    QTest::addColumn<QStringList>("kurallar"); // "view.FIELD=1|0"
+    const QStringList personel{"cxGrid1DBTableView1.KALAN=1",
+                               "cxGrid1DBTableView1.ALINANSIPARIS=1",
+                               "cxGrid1DBTableView1.VERILENSIPARIS=1",
+                               "cxGridDBTableView5.KALAN=1",
+                               "cxGridDBTableView5.ALINANSIPARIS=1",
+                               "cxGridDBTableView5.VERILENSIPARIS=1",
+                               "cxGridDBTableViewkampanyali.KALAN=1",
+                               "cxGridDBTableViewkampanyali.ALINANSIPARIS=1",
+                               "cxGridDBTableViewkampanyali.VERILENSIPARIS=1",
+                               "cxGridDBTableView1.KALAN=1"};
     QTest::newRow("1 staff") << 1 << true << true << true << personel;
     QTest::newRow("2 representative") << 2 << true << true << true << personel;
     QTest::newRow("3 dealer") << 3 << false << false << true << QStringList{"cxGridDBTableView1.DURUM=0"};
@@ -316,11 +327,12 @@ void TstKabukKurallari::iniYazmaKorurVeKilitler() {
     const QString metin = QString::fromUtf8(f.readAll());
     QCOMPARE(metin, QStringLiteral("; yorum\r\n[baska]\r\nanahtar=deger\r\n[kullanici]\r\nisim=ŞÜKRÜ\r\nsifre=a=b c\r\n"
                                    "hatırla=0\r\n"));
-    QCOMPARE(QFile::permissions(yol) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                                        QFileDevice::WriteOther),
+    QCOMPARE(QFile::permissions(yol) &
+                 (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
              QFileDevice::Permissions());
     const TIniFile tekrar(yol);
-    QCOMPARE(tekrar.ReadString(QStringLiteral("kullanici"), QStringLiteral("sifre"), QString()), QStringLiteral("a=b c"));
+    QCOMPARE(tekrar.ReadString(QStringLiteral("kullanici"), QStringLiteral("sifre"), QString()),
+             QStringLiteral("a=b c"));
     QCOMPARE(tekrar.ReadString(QStringLiteral("baska"), QStringLiteral("anahtar"), QString()), QStringLiteral("deger"));
 }
 

@@ -89,8 +89,8 @@ void TstMesajSor::basliklarVeOdak_data() {
     QTest::newRow("Yes/No, Yes focused") << mbYesNo << TMsgDlgBtn::mbYes << QStringList{"Evet", "Hayır"} << "Evet";
     QTest::newRow("default not in the set") << mbYesNo << TMsgDlgBtn::mbOK << QStringList{"Evet", "Hayır"} << "Evet";
     QTest::newRow("every caption of the table")
-        << TMsgDlgButtons{TMsgDlgBtn::mbHelp, TMsgDlgBtn::mbIgnore, TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbAbort,
-                          TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbOK}
+        << TMsgDlgButtons{TMsgDlgBtn::mbHelp,  TMsgDlgBtn::mbIgnore, TMsgDlgBtn::mbRetry,
+                          TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbCancel, TMsgDlgBtn::mbOK}
         << TMsgDlgBtn::mbCancel << QStringList{"Tamam", "Vazgeç", "İptal", "Tekrar", "Atla", "Yardım"} << "Vazgeç";
 }
 
@@ -145,7 +145,7 @@ void TstMesajSor::diyalogBasliklari() {
 
 void TstMesajSor::gercekDiyalogCevabi_data() {
     QTest::addColumn<TMsgDlgButtons>("dugmeler");
-    QTest::addColumn<QString>("tikla");  // empty: Escape
+    QTest::addColumn<QString>("tikla"); // empty: Escape
     QTest::addColumn<TMsgDlgBtn>("cevap");
     QTest::newRow("Evet") << mbYesNo << "Evet" << TMsgDlgBtn::mbYes;
     QTest::newRow("Hayır") << mbYesNo << "Hayır" << TMsgDlgBtn::mbNo;
@@ -199,9 +199,8 @@ void TstMesajSor::isParcacigindanCagri() {
     QThread* arayuz = QThread::currentThread();
     QThread* gosterilen = nullptr;
     k.GeldigindeCalistir([&](const MesajKaydi&) { gosterilen = QThread::currentThread(); });
-    QFuture<TMsgDlgBtn> f = QtConcurrent::run([] {
-        return MesajSor(QStringLiteral("İşçi"), TMsgDlgType::mtConfirmation, mbYesNo, TMsgDlgBtn::mbYes);
-    });
+    QFuture<TMsgDlgBtn> f = QtConcurrent::run(
+        [] { return MesajSor(QStringLiteral("İşçi"), TMsgDlgType::mtConfirmation, mbYesNo, TMsgDlgBtn::mbYes); });
     QTRY_VERIFY(f.isFinished());
     QCOMPARE(f.result(), TMsgDlgBtn::mbNo);
     QCOMPARE(gosterilen, arayuz);
@@ -237,8 +236,9 @@ void TstMesajSor::genelHataGosterimi() {
             hataFirlat(tur, metin);
         },
         Qt::QueuedConnection);
-    QMetaObject::invokeMethod(&baglam, [&] { sonrakiCalisti = true; }, Qt::QueuedConnection);
-    QTRY_VERIFY(sonrakiCalisti);  // the program goes on
+    QMetaObject::invokeMethod(
+        &baglam, [&] { sonrakiCalisti = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(sonrakiCalisti); // the program goes on
     QCOMPARE(k.Kayitlar().size(), 1);
     QVERIFY(gosterilirkenAtiyordu);
     QVERIFY(!gosterilirkenSonrakiCalismisti);

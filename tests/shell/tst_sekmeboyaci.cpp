@@ -35,11 +35,21 @@ void TstSekmeBoyaci::yerlesim_data() {
     QTest::addColumn<QString>("baslik");
     QTest::addColumn<QString>("metin");
     QTest::addColumn<QString>("rozet");
-    QTest::newRow("count 0: no badge") << "0=Sepet" << "Sepet" << "";
-    QTest::newRow("count 7: badge") << "7=Sepet" << "Sepet" << "(7)";
-    QTest::newRow("no =: whole caption") << "Stok Listesi" << "Stok Listesi" << "";
-    QTest::newRow("negative: no badge") << "-3=Sepet" << "Sepet" << "";
-    QTest::newRow("fraction: no badge") << "2,5=Bakiyeler" << "Bakiyeler" << "";
+    QTest::newRow("count 0: no badge") << "0=Sepet"
+                                       << "Sepet"
+                                       << "";
+    QTest::newRow("count 7: badge") << "7=Sepet"
+                                    << "Sepet"
+                                    << "(7)";
+    QTest::newRow("no =: whole caption") << "Stok Listesi"
+                                         << "Stok Listesi"
+                                         << "";
+    QTest::newRow("negative: no badge") << "-3=Sepet"
+                                        << "Sepet"
+                                        << "";
+    QTest::newRow("fraction: no badge") << "2,5=Bakiyeler"
+                                        << "Bakiyeler"
+                                        << "";
 }
 
 void TstSekmeBoyaci::yerlesim() {

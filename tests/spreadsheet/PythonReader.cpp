@@ -4,8 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-QString PythonReader::interpreter(const QString& module)
-{
+QString PythonReader::interpreter(const QString& module) {
     static QHash<QString, QString> found;
     if (auto it = found.constFind(module); it != found.constEnd())
         return *it;
@@ -27,14 +26,12 @@ QString PythonReader::interpreter(const QString& module)
     return result;
 }
 
-QString PythonReader::moduleFor(const QString& file)
-{
+QString PythonReader::moduleFor(const QString& file) {
     return file.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ? QStringLiteral("openpyxl")
                                                                       : QStringLiteral("xlrd");
 }
 
-QJsonObject PythonReader::run(const QString& module, const QStringList& args, QString* error)
-{
+QJsonObject PythonReader::run(const QString& module, const QStringList& args, QString* error) {
     const QString py = interpreter(module);
     if (py.isEmpty()) {
         *error = QStringLiteral("no python3 with %1").arg(module);

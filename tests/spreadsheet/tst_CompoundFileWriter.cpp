@@ -24,8 +24,7 @@ private:
 
 namespace {
 
-QByteArray noise(qsizetype size, quint32 seed)
-{
+QByteArray noise(qsizetype size, quint32 seed) {
     QByteArray b(size, Qt::Uninitialized);
     QRandomGenerator gen(seed);
     for (qsizetype i = 0; i < size; ++i)
@@ -35,15 +34,13 @@ QByteArray noise(qsizetype size, quint32 seed)
 
 } // namespace
 
-void tst_CompoundFileWriter::initTestCase()
-{
+void tst_CompoundFileWriter::initTestCase() {
     QVERIFY(dir_.isValid());
     if (PythonReader::interpreter(QStringLiteral("xlrd")).isEmpty())
         QSKIP("python3 with xlrd is not installed");
 }
 
-void tst_CompoundFileWriter::streamsReadBack_data()
-{
+void tst_CompoundFileWriter::streamsReadBack_data() {
     QTest::addColumn<QList<qsizetype>>("sizes");
     QTest::addColumn<bool>("difat");
     // 7.5 MB needs more than the header's 109 FAT sectors, so DIFAT sectors follow.
@@ -55,8 +52,7 @@ void tst_CompoundFileWriter::streamsReadBack_data()
     QTest::newRow("five streams") << QList<qsizetype>{5000, 4096, 70000, 9999, 4500} << false;
 }
 
-void tst_CompoundFileWriter::streamsReadBack()
-{
+void tst_CompoundFileWriter::streamsReadBack() {
     QFETCH(QList<qsizetype>, sizes);
     QFETCH(bool, difat);
     static const QStringList names{QStringLiteral("Workbook"), QStringLiteral("Ek"), QStringLiteral("Özet Bilgi"),
@@ -78,7 +74,8 @@ void tst_CompoundFileWriter::streamsReadBack()
 
     for (qsizetype i = 0; i < sizes.size(); ++i) {
         QString error;
-        const QJsonObject r = PythonReader::run(QStringLiteral("xlrd"), {QStringLiteral("container"), path, names[i]}, &error);
+        const QJsonObject r =
+            PythonReader::run(QStringLiteral("xlrd"), {QStringLiteral("container"), path, names[i]}, &error);
         QVERIFY2(!r.isEmpty(), qPrintable(error));
         QCOMPARE(r.value(QLatin1String("warnings")).toString(), QString());
         QCOMPARE(qsizetype(r.value(QLatin1String("size")).toDouble()), sizes[i]);
@@ -88,8 +85,7 @@ void tst_CompoundFileWriter::streamsReadBack()
     }
 }
 
-void tst_CompoundFileWriter::rejectsWhatItCannotStore()
-{
+void tst_CompoundFileWriter::rejectsWhatItCannotStore() {
     CompoundFileWriter cfw;
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, cfw.addStream(QStringLiteral("Workbook"), QByteArray(4095, 'x')));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, cfw.addStream(QString(32, u'a'), QByteArray(4096, 'x')));

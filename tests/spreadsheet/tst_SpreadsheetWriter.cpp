@@ -54,43 +54,36 @@ enum class Op { String, Number, Date, Bool, Header };
 void addFormatColumn() { QTest::addColumn<QString>("ext"); }
 const QStringList kFormats{QStringLiteral("xls"), QStringLiteral("xlsx")};
 // One row per format, for tests whose only parameter is the format.
-void addFormatRows()
-{
+void addFormatRows() {
     addFormatColumn();
     for (const QString& ext : kFormats)
         QTest::newRow(qPrintable(ext)) << ext;
 }
 
-std::unique_ptr<SpreadsheetWriter> makeWriter(const QString& ext, int rowsPerSheet = 0)
-{
+std::unique_ptr<SpreadsheetWriter> makeWriter(const QString& ext, int rowsPerSheet = 0) {
     if (ext == QLatin1String("xlsx"))
         return std::make_unique<XlsxWriter>(rowsPerSheet ? rowsPerSheet : XlsxWriter::MaxRows);
     return std::make_unique<XlsWriter>(rowsPerSheet ? rowsPerSheet : XlsWriter::MaxRows);
 }
 
-QJsonValue cellAt(const QJsonArray& sheets, int sheet, int row, int col)
-{
+QJsonValue cellAt(const QJsonArray& sheets, int sheet, int row, int col) {
     const QJsonArray rows = sheets.at(sheet).toObject().value(QLatin1String("rows")).toArray();
     if (row >= rows.size())
         return QJsonValue();
     const QJsonArray cells = rows.at(row).toArray();
     return col < cells.size() ? cells.at(col) : QJsonValue();
 }
-QString kindAt(const QJsonArray& sheets, int sheet, int row, int col)
-{
+QString kindAt(const QJsonArray& sheets, int sheet, int row, int col) {
     const QJsonValue c = cellAt(sheets, sheet, row, col);
     return c.isArray() ? c.toArray().at(0).toString() : QString();
 }
-QJsonValue valueAt(const QJsonArray& sheets, int sheet, int row, int col)
-{
+QJsonValue valueAt(const QJsonArray& sheets, int sheet, int row, int col) {
     return cellAt(sheets, sheet, row, col).toArray().at(1);
 }
-int rowCount(const QJsonArray& sheets, int sheet)
-{
+int rowCount(const QJsonArray& sheets, int sheet) {
     return int(sheets.at(sheet).toObject().value(QLatin1String("rows")).toArray().size());
 }
-QString sheetName(const QJsonArray& sheets, int sheet)
-{
+QString sheetName(const QJsonArray& sheets, int sheet) {
     return sheets.at(sheet).toObject().value(QLatin1String("name")).toString();
 }
 
@@ -99,33 +92,28 @@ bool closeTo(double a, double b) { return std::abs(a - b) <= 1e-15 * std::max(1.
 } // namespace
 
 // Reads the workbook back into `sheets` (a JSON array), skipping when the reader is missing.
-#define READ_BACK(file, sheets)                                                                            \
-    QJsonArray sheets;                                                                                     \
-    do {                                                                                                   \
-        const QString module_ = PythonReader::moduleFor(file);                                             \
-        if (PythonReader::interpreter(module_).isEmpty())                                                  \
-            QSKIP(qPrintable(QStringLiteral("python3 with %1 is not installed").arg(module_)));            \
-        QString error_;                                                                                    \
-        const QJsonObject result_ = PythonReader::run(module_, {QStringLiteral("dump"), file}, &error_);   \
-        QVERIFY2(!result_.isEmpty(), qPrintable(error_));                                                  \
-        QCOMPARE(result_.value(QLatin1String("warnings")).toString(), QString());                          \
-        sheets = result_.value(QLatin1String("sheets")).toArray();                                         \
+#define READ_BACK(file, sheets)                                                                                        \
+    QJsonArray sheets;                                                                                                 \
+    do {                                                                                                               \
+        const QString module_ = PythonReader::moduleFor(file);                                                         \
+        if (PythonReader::interpreter(module_).isEmpty())                                                              \
+            QSKIP(qPrintable(QStringLiteral("python3 with %1 is not installed").arg(module_)));                        \
+        QString error_;                                                                                                \
+        const QJsonObject result_ = PythonReader::run(module_, {QStringLiteral("dump"), file}, &error_);               \
+        QVERIFY2(!result_.isEmpty(), qPrintable(error_));                                                              \
+        QCOMPARE(result_.value(QLatin1String("warnings")).toString(), QString());                                      \
+        sheets = result_.value(QLatin1String("sheets")).toArray();                                                     \
     } while (0)
 
-void tst_SpreadsheetWriter::initTestCase()
-{
-    QVERIFY(dir_.isValid());
-}
+void tst_SpreadsheetWriter::initTestCase() { QVERIFY(dir_.isValid()); }
 
-QString tst_SpreadsheetWriter::path(const QString& ext) const
-{
+QString tst_SpreadsheetWriter::path(const QString& ext) const {
     QString tag = QString::fromUtf8(QTest::currentDataTag());
     tag.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
     return dir_.filePath(QStringLiteral("%1_%2.%3").arg(QString::fromLatin1(QTest::currentTestFunction()), tag, ext));
 }
 
-void tst_SpreadsheetWriter::factoryChoosesFormat_data()
-{
+void tst_SpreadsheetWriter::factoryChoosesFormat_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("xlsx");
     QTest::newRow("xlsx") << "/tmp/rapor.xlsx" << true;
@@ -136,8 +124,7 @@ void tst_SpreadsheetWriter::factoryChoosesFormat_data()
     QTest::newRow("xlsx only inside the name") << "/tmp/rapor.xlsx.yedek" << false;
 }
 
-void tst_SpreadsheetWriter::factoryChoosesFormat()
-{
+void tst_SpreadsheetWriter::factoryChoosesFormat() {
     QFETCH(QString, file);
     QFETCH(bool, xlsx);
     const auto w = SpreadsheetWriter::forFileName(file);
@@ -145,20 +132,24 @@ void tst_SpreadsheetWriter::factoryChoosesFormat()
     QCOMPARE(dynamic_cast<XlsWriter*>(w.get()) != nullptr, !xlsx);
 }
 
-void tst_SpreadsheetWriter::defaultExtension_data()
-{
+void tst_SpreadsheetWriter::defaultExtension_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("none") << "/tmp/rapor" << "/tmp/rapor.xls";
-    QTest::newRow("xls kept") << "/tmp/rapor.xls" << "/tmp/rapor.xls";
-    QTest::newRow("xlsx kept") << "/tmp/rapor.xlsx" << "/tmp/rapor.xlsx";
-    QTest::newRow("other kept") << "/tmp/rapor.txt" << "/tmp/rapor.txt";
-    QTest::newRow("dot in folder only") << "/tmp/v1.2/rapor" << "/tmp/v1.2/rapor.xls";
-    QTest::newRow("trailing dot") << "/tmp/rapor." << "/tmp/rapor.xls";
+    QTest::newRow("none") << "/tmp/rapor"
+                          << "/tmp/rapor.xls";
+    QTest::newRow("xls kept") << "/tmp/rapor.xls"
+                              << "/tmp/rapor.xls";
+    QTest::newRow("xlsx kept") << "/tmp/rapor.xlsx"
+                               << "/tmp/rapor.xlsx";
+    QTest::newRow("other kept") << "/tmp/rapor.txt"
+                                << "/tmp/rapor.txt";
+    QTest::newRow("dot in folder only") << "/tmp/v1.2/rapor"
+                                        << "/tmp/v1.2/rapor.xls";
+    QTest::newRow("trailing dot") << "/tmp/rapor."
+                                  << "/tmp/rapor.xls";
 }
 
-void tst_SpreadsheetWriter::defaultExtension()
-{
+void tst_SpreadsheetWriter::defaultExtension() {
     QFETCH(QString, file);
     QFETCH(QString, expected);
     QCOMPARE(SpreadsheetWriter::withDefaultExtension(file), expected);
@@ -178,8 +169,7 @@ struct ValueCase {
     bool bold;
 };
 
-const std::vector<ValueCase>& valueCases()
-{
+const std::vector<ValueCase>& valueCases() {
     using NS = SpreadsheetWriter::NumberStyle;
     const QDateTime leapDay(QDate(2024, 2, 29), QTime(13, 45, 30));
     const QString g = QStringLiteral("General");
@@ -190,7 +180,13 @@ const std::vector<ValueCase>& valueCases()
         {"turkish letters", Op::String, text("ğüşıöçĞÜŞİÖÇ"), NS::General, false, "s", text("ğüşıöçĞÜŞİÖÇ"), g, false},
         {"line breaks and tabs", Op::String, text("satır 1\nsatır 2\tson"), NS::General, false, "s",
          text("satır 1\nsatır 2\tson"), g, false},
-        {"control character", Op::String, text("a\x01" "b"), NS::General, false, "s", text("a\x01" "b"), g, false},
+        {"control character", Op::String,
+         text("a\x01"
+              "b"),
+         NS::General, false, "s",
+         text("a\x01"
+              "b"),
+         g, false},
         {"blanks kept", Op::String, text("  iki  "), NS::General, false, "s", text("  iki  "), g, false},
         {"empty text leaves the cell empty", Op::String, text(""), NS::General, false, "", {}, g, false},
         {"whole number", Op::Number, 123456.0, NS::General, false, "n", 123456.0, g, false},
@@ -200,9 +196,26 @@ const std::vector<ValueCase>& valueCases()
         {"large", Op::Number, 1.5e15, NS::General, false, "n", 1.5e15, g, false},
         {"integer style", Op::Number, 1234567.0, NS::Integer, false, "n", 1234567.0, QStringLiteral("#,##0"), false},
         {"money style", Op::Number, 1234.56, NS::Money, false, "n", 1234.56, QStringLiteral("#,##0.00"), false},
-        {"NaN leaves the cell empty", Op::Number, std::numeric_limits<double>::quiet_NaN(), NS::General, false, "", {}, g, false},
-        {"infinity leaves the cell empty", Op::Number, std::numeric_limits<double>::infinity(), NS::General, false, "", {}, g, false},
-        {"date drops the time", Op::Date, leapDay, NS::General, false, "d", text("2024-02-29T00:00:00"), dateFormat, false},
+        {"NaN leaves the cell empty",
+         Op::Number,
+         std::numeric_limits<double>::quiet_NaN(),
+         NS::General,
+         false,
+         "",
+         {},
+         g,
+         false},
+        {"infinity leaves the cell empty",
+         Op::Number,
+         std::numeric_limits<double>::infinity(),
+         NS::General,
+         false,
+         "",
+         {},
+         g,
+         false},
+        {"date drops the time", Op::Date, leapDay, NS::General, false, "d", text("2024-02-29T00:00:00"), dateFormat,
+         false},
         {"date with time", Op::Date, leapDay, NS::General, true, "d", text("2024-02-29T13:45:30"),
          QStringLiteral("dd.mm.yyyy hh:mm"), false},
         {"first day with an exact serial", Op::Date, QDateTime(QDate(1900, 3, 1), QTime(0, 0)), NS::General, false, "d",
@@ -219,8 +232,7 @@ const std::vector<ValueCase>& valueCases()
 
 } // namespace
 
-void tst_SpreadsheetWriter::cellValues_data()
-{
+void tst_SpreadsheetWriter::cellValues_data() {
     addFormatColumn();
     QTest::addColumn<int>("index");
     for (const QString& ext : kFormats) {
@@ -229,8 +241,7 @@ void tst_SpreadsheetWriter::cellValues_data()
     }
 }
 
-void tst_SpreadsheetWriter::cellValues()
-{
+void tst_SpreadsheetWriter::cellValues() {
     QFETCH(QString, ext);
     QFETCH(int, index);
     const ValueCase& v = valueCases()[std::size_t(index)];
@@ -267,7 +278,8 @@ void tst_SpreadsheetWriter::cellValues()
         return;
     const QJsonArray cell = cellAt(sheets, index, 2, 1).toArray();
     if (v.kind == QLatin1String("n"))
-        QVERIFY2(closeTo(cell.at(1).toDouble(), v.expected.toDouble()), qPrintable(QString::number(cell.at(1).toDouble(), 'g', 17)));
+        QVERIFY2(closeTo(cell.at(1).toDouble(), v.expected.toDouble()),
+                 qPrintable(QString::number(cell.at(1).toDouble(), 'g', 17)));
     else if (v.kind == QLatin1String("b"))
         QCOMPARE(cell.at(1).toBool(), v.expected.toBool());
     else if (v.kind == QLatin1String("d"))
@@ -280,13 +292,9 @@ void tst_SpreadsheetWriter::cellValues()
     QCOMPARE(cell.at(3).toBool(), v.bold);
 }
 
-void tst_SpreadsheetWriter::longAndManyStrings_data()
-{
-    addFormatRows();
-}
+void tst_SpreadsheetWriter::longAndManyStrings_data() { addFormatRows(); }
 
-void tst_SpreadsheetWriter::longAndManyStrings()
-{
+void tst_SpreadsheetWriter::longAndManyStrings() {
     QFETCH(QString, ext);
     // Strings of every length from 1 to 60, Latin-1 and Turkish, so that string starts and
     // splits land on every offset of the 8224-byte SST records; then long ones spanning several
@@ -294,7 +302,8 @@ void tst_SpreadsheetWriter::longAndManyStrings()
     QStringList texts;
     for (int i = 0; i < 6000; ++i) {
         QString s = QStringLiteral("%1-").arg(i);
-        const QString alphabet = i % 3 ? QStringLiteral("abcçdefgğhıijklmnoöprsştuüvyz") : QStringLiteral("abcdefghijklmnop");
+        const QString alphabet =
+            i % 3 ? QStringLiteral("abcçdefgğhıijklmnoöprsştuüvyz") : QStringLiteral("abcdefghijklmnop");
         while (s.size() < 1 + i % 60)
             s += alphabet.at((s.size() * 7 + i) % alphabet.size());
         texts << s.left(1 + i % 60);
@@ -325,8 +334,7 @@ void tst_SpreadsheetWriter::longAndManyStrings()
     }
 }
 
-void tst_SpreadsheetWriter::rowsContinueOnNewSheets_data()
-{
+void tst_SpreadsheetWriter::rowsContinueOnNewSheets_data() {
     addFormatColumn();
     QTest::addColumn<int>("rowsPerSheet");
     QTest::addColumn<int>("dataRows");
@@ -339,8 +347,7 @@ void tst_SpreadsheetWriter::rowsContinueOnNewSheets_data()
     QTest::newRow("xlsx several sheets") << "xlsx" << 1000 << 2500 << 3;
 }
 
-void tst_SpreadsheetWriter::rowsContinueOnNewSheets()
-{
+void tst_SpreadsheetWriter::rowsContinueOnNewSheets() {
     QFETCH(QString, ext);
     QFETCH(int, rowsPerSheet);
     QFETCH(int, dataRows);
@@ -367,7 +374,8 @@ void tst_SpreadsheetWriter::rowsContinueOnNewSheets()
         QCOMPARE(valueAt(sheets, s, 0, 0).toString(), QStringLiteral("Sıra"));
         QCOMPARE(valueAt(sheets, s, 0, 1).toString(), QStringLiteral("Ad"));
         QVERIFY(cellAt(sheets, s, 0, 1).toArray().at(3).toBool());
-        const double width = sheets.at(s).toObject().value(QLatin1String("widths")).toObject().value(QLatin1String("1")).toDouble();
+        const double width =
+            sheets.at(s).toObject().value(QLatin1String("widths")).toObject().value(QLatin1String("1")).toDouble();
         QVERIFY2(std::abs(width - 20) < 1, qPrintable(QString::number(width)));
         for (int r = 1; r < rowCount(sheets, s); ++r, ++next) {
             QCOMPARE(valueAt(sheets, s, r, 0).toDouble(), double(next));
@@ -379,13 +387,9 @@ void tst_SpreadsheetWriter::rowsContinueOnNewSheets()
     QCOMPARE(next, dataRows);
 }
 
-void tst_SpreadsheetWriter::writesInAnyOrder_data()
-{
-    addFormatRows();
-}
+void tst_SpreadsheetWriter::writesInAnyOrder_data() { addFormatRows(); }
 
-void tst_SpreadsheetWriter::writesInAnyOrder()
-{
+void tst_SpreadsheetWriter::writesInAnyOrder() {
     QFETCH(QString, ext);
     // Column by column, bottom up, across a sheet split, with one cell written twice.
     const auto w = makeWriter(ext, 10);
@@ -415,8 +419,7 @@ void tst_SpreadsheetWriter::writesInAnyOrder()
     }
 }
 
-void tst_SpreadsheetWriter::emptyWorkbooks_data()
-{
+void tst_SpreadsheetWriter::emptyWorkbooks_data() {
     addFormatColumn();
     QTest::addColumn<bool>("headers");
     for (const QString& ext : kFormats) {
@@ -425,8 +428,7 @@ void tst_SpreadsheetWriter::emptyWorkbooks_data()
     }
 }
 
-void tst_SpreadsheetWriter::emptyWorkbooks()
-{
+void tst_SpreadsheetWriter::emptyWorkbooks() {
     QFETCH(QString, ext);
     QFETCH(bool, headers);
     const auto w = makeWriter(ext);
@@ -453,23 +455,32 @@ void tst_SpreadsheetWriter::emptyWorkbooks()
     QVERIFY(cellAt(sheets, 0, 0, 2).toArray().at(3).toBool());
 }
 
-void tst_SpreadsheetWriter::sheetNames_data()
-{
+void tst_SpreadsheetWriter::sheetNames_data() {
     addFormatColumn();
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("expected");
     const QString longName(40, u'Ş');
-    const QStringList given{QStringLiteral("Stok"), QStringLiteral("stok"), QStringLiteral("a/b:c*d?[e]\\"),
-                            longName, longName, QString(), QStringLiteral("History"), QStringLiteral("'Alıntı'")};
-    const QStringList expected{QStringLiteral("Stok"), QStringLiteral("stok (2)"), QStringLiteral("a_b_c_d__e__"),
-                               QString(31, u'Ş'), QString(27, u'Ş') + QStringLiteral(" (2)"), QStringLiteral("Sayfa6"),
-                               QStringLiteral("History (2)"), QStringLiteral("Alıntı")};
+    const QStringList given{QStringLiteral("Stok"),
+                            QStringLiteral("stok"),
+                            QStringLiteral("a/b:c*d?[e]\\"),
+                            longName,
+                            longName,
+                            QString(),
+                            QStringLiteral("History"),
+                            QStringLiteral("'Alıntı'")};
+    const QStringList expected{QStringLiteral("Stok"),
+                               QStringLiteral("stok (2)"),
+                               QStringLiteral("a_b_c_d__e__"),
+                               QString(31, u'Ş'),
+                               QString(27, u'Ş') + QStringLiteral(" (2)"),
+                               QStringLiteral("Sayfa6"),
+                               QStringLiteral("History (2)"),
+                               QStringLiteral("Alıntı")};
     for (const QString& ext : kFormats)
         QTest::newRow(qPrintable(ext)) << ext << given << expected;
 }
 
-void tst_SpreadsheetWriter::sheetNames()
-{
+void tst_SpreadsheetWriter::sheetNames() {
     QFETCH(QString, ext);
     QFETCH(QStringList, given);
     QFETCH(QStringList, expected);
@@ -489,8 +500,7 @@ void tst_SpreadsheetWriter::sheetNames()
     }
 }
 
-void tst_SpreadsheetWriter::positionLimits_data()
-{
+void tst_SpreadsheetWriter::positionLimits_data() {
     addFormatColumn();
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
@@ -503,8 +513,7 @@ void tst_SpreadsheetWriter::positionLimits_data()
     QTest::newRow("negative column") << "xlsx" << 0 << -1 << "Geçersiz hücre konumu";
 }
 
-void tst_SpreadsheetWriter::positionLimits()
-{
+void tst_SpreadsheetWriter::positionLimits() {
     QFETCH(QString, ext);
     QFETCH(int, row);
     QFETCH(int, col);
@@ -537,19 +546,16 @@ void tst_SpreadsheetWriter::positionLimits()
     QCOMPARE(kindAt(sheets, 0, row, col), QStringLiteral("s")); // the header written last
 }
 
-void tst_SpreadsheetWriter::saveFailsCleanly_data()
-{
-    addFormatRows();
-}
+void tst_SpreadsheetWriter::saveFailsCleanly_data() { addFormatRows(); }
 
-void tst_SpreadsheetWriter::saveFailsCleanly()
-{
+void tst_SpreadsheetWriter::saveFailsCleanly() {
     QFETCH(QString, ext);
     const auto w = makeWriter(ext);
     w->writeString(0, 0, QStringLiteral("yeni"));
 
     // A folder that does not exist, and a path that is a folder: the error names the path.
-    const QStringList bad{dir_.filePath(QStringLiteral("yok/rapor.") + ext), dir_.filePath(QStringLiteral("klasor.") + ext)};
+    const QStringList bad{dir_.filePath(QStringLiteral("yok/rapor.") + ext),
+                          dir_.filePath(QStringLiteral("klasor.") + ext)};
     QVERIFY(QDir(dir_.path()).mkpath(bad[1]));
     for (const QString& target : bad) {
         QString message;
@@ -576,8 +582,7 @@ void tst_SpreadsheetWriter::saveFailsCleanly()
     QCOMPARE(valueAt(sheets, 0, 0, 0).toString(), QStringLiteral("yeni"));
 }
 
-void tst_SpreadsheetWriter::xlsxUnderDecimalCommaLocale()
-{
+void tst_SpreadsheetWriter::xlsxUnderDecimalCommaLocale() {
     // A Turkish desktop prints 1.5 as "1,5"; the XML numbers must not follow it.
     if (!std::setlocale(LC_NUMERIC, "tr_TR.UTF-8")) {
         // Not installed: build it once into the build tree and point glibc there.
@@ -616,8 +621,7 @@ void tst_SpreadsheetWriter::xlsxUnderDecimalCommaLocale()
     QCOMPARE(valueAt(sheets, 0, 0, 1).toString(), QStringLiteral("2024-02-29T12:00:00"));
 }
 
-void tst_SpreadsheetWriter::libreOfficeReadsXls()
-{
+void tst_SpreadsheetWriter::libreOfficeReadsXls() {
     QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty())
         office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
@@ -645,7 +649,8 @@ void tst_SpreadsheetWriter::libreOfficeReadsXls()
     QVERIFY(p.waitForFinished(120000));
     QFile csv(dir_.filePath(QStringLiteral("office.csv")));
     QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(QString::fromUtf8(p.readAllStandardError())));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
     QCOMPARE(lines.value(0), headers.join(u','));
     // Cells as shown; LibreOffice turns a boolean cell into =TRUE(), which it writes as 1.
     QVERIFY2(QRegularExpression(QStringLiteral("^ĞÜŞİÖÇ-1,1234.5,\"1,234.50\",29.02.2024 13:45,(TRUE|1)$"))
