@@ -61,43 +61,28 @@ constexpr double kMaxPaintMs = 16.0;
 // Matches about half of the catalogue; the grid keeps the first kGridRows rows.
 const QString kWideSearch = QStringLiteral("IN");
 
-double Median(std::vector<double> v)
-{
+double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
-double Best(const std::vector<double>& v)
-{
-    return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
-}
+double Best(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end()); }
 
-double Worst(const std::vector<double>& v)
-{
-    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
-}
+double Worst(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
 
-double Ms(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
 // CPU time of the calling thread (user + system): what a repaint costs, whatever else the machine runs.
-double ThreadCpuMs()
-{
+double ThreadCpuMs() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-const char* Verdict(bool ok)
-{
-    return ok ? "PASS" : "FAIL";
-}
+const char* Verdict(bool ok) { return ok ? "PASS" : "FAIL"; }
 
-std::size_t AppendBody(char* p, std::size_t size, std::size_t count, void* user)
-{
+std::size_t AppendBody(char* p, std::size_t size, std::size_t count, void* user) {
     static_cast<std::string*>(user)->append(p, size * count);
     return size * count;
 }
@@ -108,8 +93,7 @@ struct Download {
 };
 
 // The least any client pays for the reply: a fresh connection, the POST, the body read into memory.
-Download CurlPost(const std::string& url, const std::string& body)
-{
+Download CurlPost(const std::string& url, const std::string& body) {
     Download d;
     CURL* c = curl_easy_init();
     curl_slist* headers = nullptr;
@@ -134,10 +118,8 @@ Download CurlPost(const std::string& url, const std::string& body)
 // Processes events until the condition holds, sleeping in the event loop between events (the
 // search's completion arrives as a queued call, which wakes it). processEvents with a time limit
 // would not sleep: it drops WaitForMoreEvents and spins, taking a core from the server and worker.
-template <class F>
-bool WaitFor(F&& done, int timeoutMs = 120'000)
-{
-    QTimer wake;  // bounds each sleep so that the time limit is seen
+template <class F> bool WaitFor(F&& done, int timeoutMs = 120'000) {
+    QTimer wake; // bounds each sleep so that the time limit is seen
     wake.start(100);
     QElapsedTimer t;
     t.start();
@@ -153,8 +135,7 @@ bool WaitFor(F&& done, int timeoutMs = 120'000)
 class PaintCounter : public QObject {
 public:
     int paints = 0;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
+    bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint)
             ++paints;
         return false;
@@ -167,12 +148,11 @@ struct Host {
     explicit Host(quint16 port)
         : owned(Deney::GirisliPencere(demohesap::kBayi)), window(*owned),
           page(qobject_cast<TStokListesiSayfasi*>(window.Sayfasi(Sayfa::sstoklistesi))),
-          grid(page->cxGrid1DBTableView1()), stock(page->stok())
-    {
+          grid(page->cxGrid1DBTableView1()), stock(page->stok()) {
         // The fixture points the window at its own server; an outside one (--port) replaces it.
         window.bagc().Params[QStringLiteral("Port")] = QString::number(port);
     }
-    MesajKaydedici messages;  // a failure shows as a recorded message, never as a modal box
+    MesajKaydedici messages; // a failure shows as a recorded message, never as a modal box
     std::unique_ptr<TForm1> owned;
     TForm1& window;
     TStokListesiSayfasi* page;
@@ -181,8 +161,7 @@ struct Host {
 };
 
 // 1. Enter in araedit to rows in the grid, against download + parse; medians of interleaved runs.
-bool SearchBenchmark(Host& h, const QString& text, int runs, const std::string& baseUrl, DemoServer* server)
-{
+bool SearchBenchmark(Host& h, const QString& text, int runs, const std::string& baseUrl, DemoServer* server) {
     // The body the page sends: the text and the sign-in record, written by the client's own writer.
     JsonYazici writer;
     writer.Metin(text);
@@ -194,7 +173,7 @@ bool SearchBenchmark(Host& h, const QString& text, int runs, const std::string& 
     std::vector<double> clientMs, paintedMs, curlMs, parseMs;
     int rows = -1;
     std::size_t replyBytes = 0;
-    for (int run = 0; run <= runs; ++run) {  // run 0 warms caches and is not counted
+    for (int run = 0; run <= runs; ++run) { // run 0 warms caches and is not counted
         // The page, as a user drives it.
         h.messages.Temizle();
         h.window.araedit()->setText(text);
@@ -203,9 +182,9 @@ bool SearchBenchmark(Host& h, const QString& text, int runs, const std::string& 
         t.start();
         QTest::keyClick(h.window.araedit(), Qt::Key_Return);
         const bool finished = WaitFor([&] {
-            return !h.page->Araniyor() && h.grid->isAttached()
-                && h.grid->tableModel()->rowCount() == h.stock.RecordCount()
-                && h.grid->proxy()->rowCount() == h.stock.RecordCount();
+            return !h.page->Araniyor() && h.grid->isAttached() &&
+                   h.grid->tableModel()->rowCount() == h.stock.RecordCount() &&
+                   h.grid->proxy()->rowCount() == h.stock.RecordCount();
         });
         const double client = Ms(t);
         h.grid->viewport()->repaint();
@@ -236,8 +215,8 @@ bool SearchBenchmark(Host& h, const QString& text, int runs, const std::string& 
         const double parse = Ms(t);
         simdjson::dom::array result;
         simdjson::dom::array stocknos;
-        if (error || root["result"].get_array().get(result) || result.size() != 1
-            || result.at(0)["STOK_STOKNO"].get_array().get(stocknos) || int(stocknos.size()) != rows) {
+        if (error || root["result"].get_array().get(result) || result.size() != 1 ||
+            result.at(0)["STOK_STOKNO"].get_array().get(stocknos) || int(stocknos.size()) != rows) {
             std::printf("FAIL: simdjson did not read a reply of %d rows\n", rows);
             return false;
         }
@@ -246,8 +225,8 @@ bool SearchBenchmark(Host& h, const QString& text, int runs, const std::string& 
             // The timed POST carries what the page sent.
             if (server) {
                 const QJsonDocument ours = QJsonDocument::fromJson(QByteArray::fromStdString(body));
-                if (ours[QStringLiteral("_parameters")].toArray()
-                    != server->lastParameters(QStringLiteral("StokAraGetirOrvak"))) {
+                if (ours[QStringLiteral("_parameters")].toArray() !=
+                    server->lastParameters(QStringLiteral("StokAraGetirOrvak"))) {
                     std::printf("FAIL: the benchmark's body differs from the page's\n");
                     return false;
                 }
@@ -264,12 +243,12 @@ bool SearchBenchmark(Host& h, const QString& text, int runs, const std::string& 
     const double baseline = Median(curlMs) + Median(parseMs);
     const double ratio = client / baseline;
     const bool ok = ratio <= kMaxSearchRatio;
-    std::printf("\nsearch \"%s\": %d rows (8,000-12,000 wanted), reply %.1f MB, medians of %d runs\n",
-                qPrintable(text), rows, double(replyBytes) / 1e6, runs);
-    std::printf("  libcurl POST, reply read into memory:         %7.1f ms  (min %.1f, max %.1f)\n",
-                Median(curlMs), Best(curlMs), Worst(curlMs));
-    std::printf("  simdjson DOM parse of the whole reply:        %7.1f ms  (min %.1f, max %.1f)\n",
-                Median(parseMs), Best(parseMs), Worst(parseMs));
+    std::printf("\nsearch \"%s\": %d rows (8,000-12,000 wanted), reply %.1f MB, medians of %d runs\n", qPrintable(text),
+                rows, double(replyBytes) / 1e6, runs);
+    std::printf("  libcurl POST, reply read into memory:         %7.1f ms  (min %.1f, max %.1f)\n", Median(curlMs),
+                Best(curlMs), Worst(curlMs));
+    std::printf("  simdjson DOM parse of the whole reply:        %7.1f ms  (min %.1f, max %.1f)\n", Median(parseMs),
+                Best(parseMs), Worst(parseMs));
     std::printf("  baseline (download + parse):                  %7.1f ms\n", baseline);
     std::printf("  page: Enter in araedit to rows in the grid:   %7.1f ms  (min %.1f, max %.1f)\n", client,
                 Best(clientMs), Worst(clientMs));
@@ -280,8 +259,7 @@ bool SearchBenchmark(Host& h, const QString& text, int runs, const std::string& 
 }
 
 // The first kGridRows rows of a wide search, loaded into the page's table the way a search loads it.
-bool LoadLargeTable(Host& h)
-{
+bool LoadLargeTable(Host& h) {
     QElapsedTimer t;
     t.start();
     TTableData big;
@@ -321,27 +299,27 @@ bool LoadLargeTable(Host& h)
 }
 
 // 2. Page down, then the viewport repainted, in window sizes that give the wide and narrow layouts.
-bool GridBenchmark(Host& h, int pages, const QString& framesDir)
-{
+bool GridBenchmark(Host& h, int pages, const QString& framesDir) {
     struct Layout {
         const char* name;
         int width;
         int height;
     };
-    const Layout layouts[] = {{"wide 1920x1080", 1920, 1080}, {"wide 1280x720", 1280, 720},
-                              {"narrow 1024x768", 1024, 768}};
+    const Layout layouts[] = {
+        {"wide 1920x1080", 1920, 1080}, {"wide 1280x720", 1280, 720}, {"narrow 1024x768", 1024, 768}};
     PaintCounter counter;
     QWidget* viewport = h.grid->viewport();
     viewport->installEventFilter(&counter);
     bool allOk = true;
     std::printf("  page down, then the viewport repainted; %d pages per layout; judged on the interface thread's CPU "
-                "time (wall time depends on what else the machine runs)\n", pages);
+                "time (wall time depends on what else the machine runs)\n",
+                pages);
     for (const Layout& layout : layouts) {
         h.window.resize(layout.width, layout.height);
         QCoreApplication::processEvents();
         h.grid->setFocus();
         h.grid->setFocusedRecord(h.grid->recordIndex(0));
-        viewport->repaint();  // icons and glyphs cached before timing
+        viewport->repaint(); // icons and glyphs cached before timing
         QCoreApplication::processEvents();
         std::vector<double> paintMs, paintCpuMs, totalMs;
         for (int i = 0; i < pages; ++i) {
@@ -362,9 +340,11 @@ bool GridBenchmark(Host& h, int pages, const QString& framesDir)
             paintMs.push_back(total - key);
             totalMs.push_back(total);
             if (!framesDir.isEmpty())
-                viewport->grab().save(QDir(framesDir).filePath(
-                    QStringLiteral("%1-%2.png").arg(QString::fromLatin1(layout.name).replace(u' ', u'-')).arg(i, 3, 10, QLatin1Char('0'))));
-            QCoreApplication::processEvents();  // the scroll bar, header and footer: not timed
+                viewport->grab().save(
+                    QDir(framesDir).filePath(QStringLiteral("%1-%2.png")
+                                                 .arg(QString::fromLatin1(layout.name).replace(u' ', u'-'))
+                                                 .arg(i, 3, 10, QLatin1Char('0'))));
+            QCoreApplication::processEvents(); // the scroll bar, header and footer: not timed
         }
         const bool ok = Worst(paintCpuMs) < kMaxPaintMs;
         allOk = allOk && ok;
@@ -382,16 +362,14 @@ bool GridBenchmark(Host& h, int pages, const QString& framesDir)
 // The offscreen platform warns on every window resize; that says nothing about the figures.
 QtMessageHandler previousHandler = nullptr;
 
-void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (!text.contains(QLatin1String("propagateSizeHints")) && previousHandler)
         previousHandler(type, context, text);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -410,7 +388,8 @@ int main(int argc, char** argv)
                                      QStringLiteral("9"));
     const QCommandLineOption pagesOpt(QStringLiteral("pages"), QStringLiteral("Pages scrolled per layout."),
                                       QStringLiteral("N"), QStringLiteral("50"));
-    const QCommandLineOption gridOnlyOpt(QStringLiteral("grid-only"), QStringLiteral("Only the grid (for a profiler)."));
+    const QCommandLineOption gridOnlyOpt(QStringLiteral("grid-only"),
+                                         QStringLiteral("Only the grid (for a profiler)."));
     const QCommandLineOption framesOpt(QStringLiteral("frames"), QStringLiteral("Write the grid's frames here."),
                                        QStringLiteral("DIR"));
     cli.addOptions({dataOpt, portOpt, textOpt, runsOpt, pagesOpt, gridOnlyOpt, framesOpt});
@@ -435,10 +414,13 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         const auto parts = [&] {
-            return server->query(QStringLiteral("SELECT COUNT(*) AS n FROM stok")).value(0).value(QStringLiteral("n")).toInt();
+            return server->query(QStringLiteral("SELECT COUNT(*) AS n FROM stok"))
+                .value(0)
+                .value(QStringLiteral("n"))
+                .toInt();
         };
         bool started = server->start(options);
-        if (started && parts() != kCatalogue) {  // data of another size in that folder: seed afresh
+        if (started && parts() != kCatalogue) { // data of another size in that folder: seed afresh
             server->stop();
             options.reset = true;
             started = server->start(options);

@@ -16,6 +16,7 @@ public:
 
     // syenilerShow / skampanyaliShow: starts the load unless one is running.
     void Yukle();
+    using SekmeSayfasi::Yukle;
     // YeniSutunAyarla / KampanyaliSutunAyarla: weighted widths on a screen wider than 1152, else
     // best fit.
     void SutunAyarla();

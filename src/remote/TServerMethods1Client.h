@@ -11,19 +11,61 @@
 class TSQLConnection;
 
 // Every server method the client calls, in the server's declaration order.
-#define TSERVERMETHODS1_YONTEMLERI(X)                                                                                  \
-    X(SepetVerOrvak)                                                                                                   \
-    X(OncekiSiparisler) X(CariEkstreVer) X(KampanyaliVer2Orvak) X(BakiyelerVer2) X(BuyukGetir) X(ResimVer5)            \
-        X(SAnalPosPdfVer) X(StokAraGetirOrvak) X(YenilerVer2Orvak) X(TeslimVer) X(KargoVer) X(KargolarVer)             \
-            X(SepetEkle2) X(SepetGuncelle2) X(SepetHepsiniSil) X(SepetSatirSil) X(SiparisKaydet) X(SiparisAyrintisi2)  \
-                X(FaturaGetir) X(FaturaAltGetir) X(Tahsilat) X(SanalposSiranoVer) X(BakiyeDuzenle) X(BakiyeDegistir)   \
-                    X(BakiyeFiyatDegistir) X(SiparisAytintisiDip) X(CariAra) X(SepetSayisi) X(TusSonuclariVer)         \
-                        X(CariSepetVer) X(BelgeIndir) X(KayanYaziGetir) X(BannerResimVer) X(BannerResimVer2)           \
-                            X(BannerResimVer3) X(RaporGetir) X(BalonGetir) X(TumSiparislerVer) X(SepetSecimGuncelle)   \
-                                X(MailGonserCari) X(MailGonserCariNormal) X(MobilCariBilgisiGetir) X(AcilisReklamAdet) \
-                                    X(AcilisREklamVer) X(AcilisEkranlarVer2) X(DosyaListesi2) X(RaporAlinanSiparisler) \
-                                        X(RaporEnCokSatilanStoklar) X(CariDurumVer) X(CariVadeGunGecmismiBul)          \
-                                            X(DepartmanlariVer)
+// clang-format off
+#define TSERVERMETHODS1_YONTEMLERI(X) \
+    X(SepetVerOrvak) \
+    X(OncekiSiparisler) \
+    X(CariEkstreVer) \
+    X(KampanyaliVer2Orvak) \
+    X(BakiyelerVer2) \
+    X(BuyukGetir) \
+    X(ResimVer5) \
+    X(SAnalPosPdfVer) \
+    X(StokAraGetirOrvak) \
+    X(YenilerVer2Orvak) \
+    X(TeslimVer) \
+    X(KargoVer) \
+    X(KargolarVer) \
+    X(SepetEkle2) \
+    X(SepetGuncelle2) \
+    X(SepetHepsiniSil) \
+    X(SepetSatirSil) \
+    X(SiparisKaydet) \
+    X(SiparisAyrintisi2) \
+    X(FaturaGetir) \
+    X(FaturaAltGetir) \
+    X(Tahsilat) \
+    X(SanalposSiranoVer) \
+    X(BakiyeDuzenle) \
+    X(BakiyeDegistir) \
+    X(BakiyeFiyatDegistir) \
+    X(SiparisAytintisiDip) \
+    X(CariAra) \
+    X(SepetSayisi) \
+    X(TusSonuclariVer) \
+    X(CariSepetVer) \
+    X(BelgeIndir) \
+    X(KayanYaziGetir) \
+    X(BannerResimVer) \
+    X(BannerResimVer2) \
+    X(BannerResimVer3) \
+    X(RaporGetir) \
+    X(BalonGetir) \
+    X(TumSiparislerVer) \
+    X(SepetSecimGuncelle) \
+    X(MailGonserCari) \
+    X(MailGonserCariNormal) \
+    X(MobilCariBilgisiGetir) \
+    X(AcilisReklamAdet) \
+    X(AcilisREklamVer) \
+    X(AcilisEkranlarVer2) \
+    X(DosyaListesi2) \
+    X(RaporAlinanSiparisler) \
+    X(RaporEnCokSatilanStoklar) \
+    X(CariDurumVer) \
+    X(CariVadeGunGecmismiBul) \
+    X(DepartmanlariVer)
+// clang-format on
 
 // The proxy of the server class TServerMethods1. One operation per remote method, parameters in
 // the server's order, output parameters by reference. Each method's command is prepared on first

@@ -8,12 +8,15 @@
 #include <functional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 // The one way pages reach each other and the dialogs that other subsystems provide: an operation
 // is declared once as a typed key (CaprazIslemler.h), installed by whoever implements it and called
-// by whoever needs it. Installing again replaces the implementation. An implementation installed
-// with an owner is dropped when the owner is destroyed, so a call never reaches a page that is gone.
-// A call with nothing installed does nothing and answers the result type's default value.
+// by whoever needs it. Installing again with the same owner replaces that owner's implementation;
+// another owner's installation stands in front of the earlier one until its owner is destroyed,
+// and then the earlier one answers again (a test's recorder, a second window's page). A call never
+// reaches an owner that is gone. A call with nothing installed does nothing and answers the result
+// type's default value.
 //
 // Interface thread only.
 class IslemKaydi {
@@ -26,9 +29,12 @@ public:
         k.uygulama = std::move(uygulama);
         k.sahip = sahip;
         k.sahipli = sahip != nullptr;
-        kayitlar_[&islem] = std::move(k);
+        auto& yigin = kayitlar_[&islem];
+        std::erase_if(yigin, [sahip](const Kayit& e) { return e.olu() || e.sahip.data() == sahip; });
+        yigin.push_back(std::move(k));
     }
 
+    // Drops every implementation of the operation.
     void Kaldir(const IslemAnahtari& islem) { kayitlar_.erase(&islem); }
 
     bool Var(const IslemAnahtari& islem) const { return bul(islem) != nullptr; }
@@ -58,15 +64,20 @@ private:
         std::any uygulama;
         QPointer<QObject> sahip;
         bool sahipli = false;
+        bool olu() const { return sahipli && !sahip; }
     };
+    // The newest implementation whose owner is still there.
     const Kayit* bul(const IslemAnahtari& islem) const {
         const auto it = kayitlar_.find(&islem);
-        if (it == kayitlar_.end() || (it->second.sahipli && !it->second.sahip))
+        if (it == kayitlar_.end())
             return nullptr;
-        return &it->second;
+        for (auto k = it->second.rbegin(); k != it->second.rend(); ++k)
+            if (!k->olu())
+                return &*k;
+        return nullptr;
     }
 
-    std::unordered_map<const IslemAnahtari*, Kayit> kayitlar_;
+    std::unordered_map<const IslemAnahtari*, std::vector<Kayit>> kayitlar_;
 };
 
 // Shorthands for the registry of the process.

@@ -77,7 +77,7 @@ private slots:
 
     void satirTutari() {
         QCOMPARE(SatirTutari(12, 120.0), 1440.0);
-        QCOMPARE(SatirTutari(3, 0.335), 1.01);  // 1.005 rounds away from zero
+        QCOMPARE(SatirTutari(3, 0.335), 1.01); // 1.005 rounds away from zero
     }
 
     void fiyatBilgisi_data() {
@@ -115,16 +115,20 @@ private slots:
         QTest::addColumn<int>("enaz");
         const auto S = int(StokSatiriKaynagi::Stok), Y = int(StokSatiriKaynagi::Yeniler),
                    K = int(StokSatiriKaynagi::Kampanyali), B = int(StokSatiriKaynagi::Sepet);
-        QTest::newRow("stok normal bayi") << S << 0 << 3 << "Fiyat:" << "İndirim: %10+5" << 118.0 << 118.0 << false << 6 << 6;
-        QTest::newRow("stok kampanya personel")
-            << S << 1 << 1 << "Kampanyalı Fiyat:" << "Kampanyalı 10+5" << 118.0 << 118.0 << true << 6 << 6;
-        QTest::newRow("stok eksi K tasarim degerleri") << S << -1 << 2 << "Fiyat:" << "İndirim:" << 0.0 << 0.0 << true << 1 << 1;
-        QTest::newRow("yeni normal hesaplanan kdvli")
-            << Y << 0 << 2 << "Fiyat:" << "İndirim:  % 10+5" << 120.0 << 118.0 << true << 6 << 6;
-        QTest::newRow("yeni kampanya") << Y << 1 << 3 << "Kampanyalı Fiyat:" << "Kampanyalı 10+5" << 118.0 << 118.0 << false << 6 << 6;
-        QTest::newRow("kampanyali her zaman kampanya")
-            << K << 0 << 1 << "Kampanyalı Fiyat:" << "Kampanyalı 10+5" << 118.0 << 118.0 << false << 6 << 6;
-        QTest::newRow("sepet satiri") << B << 0 << 1 << "Fiyat:" << "İndirim:" << 120.0 << 120.0 << false << 13 << 6;
+        QTest::newRow("stok normal bayi") << S << 0 << 3 << "Fiyat:"
+                                          << "İndirim: %10+5" << 118.0 << 118.0 << false << 6 << 6;
+        QTest::newRow("stok kampanya personel") << S << 1 << 1 << "Kampanyalı Fiyat:"
+                                                << "Kampanyalı 10+5" << 118.0 << 118.0 << true << 6 << 6;
+        QTest::newRow("stok eksi K tasarim degerleri") << S << -1 << 2 << "Fiyat:"
+                                                       << "İndirim:" << 0.0 << 0.0 << true << 1 << 1;
+        QTest::newRow("yeni normal hesaplanan kdvli") << Y << 0 << 2 << "Fiyat:"
+                                                      << "İndirim:  % 10+5" << 120.0 << 118.0 << true << 6 << 6;
+        QTest::newRow("yeni kampanya") << Y << 1 << 3 << "Kampanyalı Fiyat:"
+                                       << "Kampanyalı 10+5" << 118.0 << 118.0 << false << 6 << 6;
+        QTest::newRow("kampanyali her zaman kampanya") << K << 0 << 1 << "Kampanyalı Fiyat:"
+                                                       << "Kampanyalı 10+5" << 118.0 << 118.0 << false << 6 << 6;
+        QTest::newRow("sepet satiri") << B << 0 << 1 << "Fiyat:"
+                                      << "İndirim:" << 120.0 << 120.0 << false << 13 << 6;
     }
     void satirDegerleri() {
         QFETCH(int, kaynak);
@@ -154,7 +158,8 @@ private slots:
         t.CreateDataSet();
         t.Append();
         t.FieldByName(QStringLiteral("BARKOD")).SetAsString(QStringLiteral("DEP-1"));
-        t.FieldByName(sepet ? QStringLiteral("STOKADI") : QStringLiteral("ADI")).SetAsString(QStringLiteral("FREN BALATASI"));
+        t.FieldByName(sepet ? QStringLiteral("STOKADI") : QStringLiteral("ADI"))
+            .SetAsString(QStringLiteral("FREN BALATASI"));
         t.FieldByName(QStringLiteral("MODEL")).SetAsInteger(6);
         t.FieldByName(QStringLiteral("KDV")).SetAsFloat(20);
         t.FieldByName(QStringLiteral("K")).SetAsInteger(k);

@@ -11,10 +11,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
-#include <QKeyEvent>
 #include <QtTest>
 
 #include <memory>

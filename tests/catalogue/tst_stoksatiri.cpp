@@ -65,9 +65,7 @@ class StokSatiriTest : public QObject {
         hesap = &h;
         ana = GirisliPencere(h);
     }
-    void sepetiBosalt() {
-        Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {hesap->carino});
-    }
+    void sepetiBosalt() { Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {hesap->carino}); }
     // Searches for the stock and focuses its row.
     void bul(const QVariantMap& s) {
         ana->araedit()->setText(s.value(QStringLiteral("BARKOD")).toString());
@@ -79,7 +77,8 @@ class StokSatiriTest : public QObject {
     QVariantMap altiliStok() {
         QVariantMap s = Stok(QStringLiteral("MODEL=6 AND K=0"));
         if (s.isEmpty()) {
-            Sunucu().query(QStringLiteral("UPDATE stok SET MODEL=6 WHERE STOK_STOKNO=(SELECT MIN(STOK_STOKNO) FROM stok WHERE K=0)"));
+            Sunucu().query(QStringLiteral(
+                "UPDATE stok SET MODEL=6 WHERE STOK_STOKNO=(SELECT MIN(STOK_STOKNO) FROM stok WHERE K=0)"));
             s = Stok(QStringLiteral("MODEL=6 AND K=0"));
         }
         return s;
@@ -104,15 +103,17 @@ private slots:
         bool calisti = false;
         int ilk = 0, onUc = 0, bes = 0;
         double tutar = 0;
-        diyalogda([&](Tstokayarinti& d) {
-            ilk = d.adet->value();
-            adetYaz(d, QStringLiteral("13"));
-            onUc = d.adet->value();
-            tutar = d.geneltutar->Deger();
-            adetYaz(d, QStringLiteral("5"));
-            bes = d.adet->value();
-            d.ParcaliTus2->click();
-        }, &calisti);
+        diyalogda(
+            [&](Tstokayarinti& d) {
+                ilk = d.adet->value();
+                adetYaz(d, QStringLiteral("13"));
+                onUc = d.adet->value();
+                tutar = d.geneltutar->Deger();
+                adetYaz(d, QStringLiteral("5"));
+                bes = d.adet->value();
+                d.ParcaliTus2->click();
+            },
+            &calisti);
         sayfa()->cxGrid1DBTableView1DblClick();
         QVERIFY(calisti);
         QCOMPARE(ilk, 6);
@@ -136,18 +137,20 @@ private slots:
         const QVariantMap s = altiliStok();
         bul(s);
         bool calisti = false, yazilir = false;
-        diyalogda([&](Tstokayarinti& d) {
-            yazilir = !d.birimfiyat->isReadOnly();
-            if (yazilir) {
-                d.birimfiyat->setFocus();
-                d.birimfiyat->selectAll();
-                QTest::keyClicks(d.birimfiyat, QStringLiteral("1"));
-                QTest::keyClick(d.birimfiyat, Qt::Key_Return);  // consumed, the dialog stays
-                QVERIFY(d.isVisible());
-            }
-            adetYaz(d, QStringLiteral("18"));
-            d.ParcaliTus1->click();
-        }, &calisti);
+        diyalogda(
+            [&](Tstokayarinti& d) {
+                yazilir = !d.birimfiyat->isReadOnly();
+                if (yazilir) {
+                    d.birimfiyat->setFocus();
+                    d.birimfiyat->selectAll();
+                    QTest::keyClicks(d.birimfiyat, QStringLiteral("1"));
+                    QTest::keyClick(d.birimfiyat, Qt::Key_Return); // consumed, the dialog stays
+                    QVERIFY(d.isVisible());
+                }
+                adetYaz(d, QStringLiteral("18"));
+                d.ParcaliTus1->click();
+            },
+            &calisti);
         IslemCagir(CaprazIslem::SepetYenile); // the basket is open, so only the add reloads it
         QVERIFY(Tablo(ana.get(), QStringLiteral("sepet")).Active());
         // Counts the reloads asked for; the basket page still does them.
@@ -189,11 +192,13 @@ private slots:
         const QVariantMap s = altiliStok();
         bul(s);
         bool calisti = false, escSonrasi = false;
-        diyalogda([&](Tstokayarinti& d) {
-            QTest::keyClick(d.adet, Qt::Key_Escape);
-            escSonrasi = d.isVisible();
-            QTest::keyClick(d.adet, Qt::Key_Return);
-        }, &calisti);
+        diyalogda(
+            [&](Tstokayarinti& d) {
+                QTest::keyClick(d.adet, Qt::Key_Escape);
+                escSonrasi = d.isVisible();
+                QTest::keyClick(d.adet, Qt::Key_Return);
+            },
+            &calisti);
         sayfa()->cxGrid1DBTableView1DblClick();
         QVERIFY(calisti);
         QVERIFY(escSonrasi);
@@ -203,10 +208,12 @@ private slots:
     void unreadableQuantitySendsNothing() {
         bul(altiliStok());
         bool calisti = false;
-        diyalogda([&](Tstokayarinti& d) {
-            adetYaz(d, QString());
-            d.ParcaliTus1->click();
-        }, &calisti);
+        diyalogda(
+            [&](Tstokayarinti& d) {
+                adetYaz(d, QString());
+                d.ParcaliTus1->click();
+            },
+            &calisti);
         sayfa()->cxGrid1DBTableView1DblClick();
         QVERIFY(calisti);
         QCOMPARE(Sunucu().callCount(QStringLiteral("SepetEkle2")), 0);
@@ -220,9 +227,9 @@ private slots:
             TServerMethods1Client vekil(ana->bagc());
             auto b = ana->sbilgi().Kopya();
             const auto f = [this](const char* a) { return stok().FieldByName(QString::fromLatin1(a)); };
-            QCOMPARE(vekil.SepetEkle2(std::move(b), hesap->carino, stokno, f("BARKOD").AsString(), f("ADI").AsString(), 13,
-                                      f("KDV").AsInteger(), f("FIYAT").AsFloat(), f("IND1").AsFloat(), hesap->sirano,
-                                      0, f("IND2").AsFloat(), f("IND3").AsFloat(), f("IND4").AsFloat()),
+            QCOMPARE(vekil.SepetEkle2(std::move(b), hesap->carino, stokno, f("BARKOD").AsString(), f("ADI").AsString(),
+                                      13, f("KDV").AsInteger(), f("FIYAT").AsFloat(), f("IND1").AsFloat(),
+                                      hesap->sirano, 0, f("IND2").AsFloat(), f("IND3").AsFloat(), f("IND4").AsFloat()),
                      1);
             ana->bagc().Close();
         }
@@ -230,13 +237,15 @@ private slots:
         bool calisti = false;
         int adet = 0;
         QString fiyatBasligi, indirimBasligi;
-        diyalogda([&](Tstokayarinti& d) {
-            adet = d.adet->value();
-            fiyatBasligi = d.Label2->text();
-            indirimBasligi = d.indirimoran->text();
-            QVERIFY(d.birimfiyat->isReadOnly());
-            d.ParcaliTus1->click();
-        }, &calisti);
+        diyalogda(
+            [&](Tstokayarinti& d) {
+                adet = d.adet->value();
+                fiyatBasligi = d.Label2->text();
+                indirimBasligi = d.indirimoran->text();
+                QVERIFY(d.birimfiyat->isReadOnly());
+                d.ParcaliTus1->click();
+            },
+            &calisti);
         sayfa()->cxGrid1DBTableView1DblClick();
         QVERIFY(calisti);
         QCOMPARE(adet, 13);
@@ -277,7 +286,8 @@ private slots:
         QFETCH(QString, durum);
         QFETCH(bool, resimVar);
         QFETCH(QString, mesaj);
-        const QVariantMap s = Stok(durum == QStringLiteral("yok") ? QStringLiteral("RESIM=0") : QStringLiteral("RESIM=1"));
+        const QVariantMap s =
+            Stok(durum == QStringLiteral("yok") ? QStringLiteral("RESIM=0") : QStringLiteral("RESIM=1"));
         const int stokno = s.value(QStringLiteral("STOK_STOKNO")).toInt();
         const QString dosya = Sunucu().dataDir() + QStringLiteral("/resim/%1.jpg").arg(stokno);
         if (durum == QStringLiteral("bozuk")) {

@@ -10,9 +10,9 @@
 #include "TTanitimListesiSayfasi.h"
 #include "Tstokayarinti.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QLabel>
 #include <QtTest>
 
 #include <memory>
@@ -69,7 +69,8 @@ private slots:
         QTest::addColumn<int>("sayfaNo");
         QTest::addColumn<QString>("yontem");
         QTest::addColumn<QString>("son");
-        QTest::newRow("yeni") << int(Sayfa::syeniler) << QStringLiteral("YenilerVer2Orvak") << QStringLiteral("=Yeni Stoklar");
+        QTest::newRow("yeni") << int(Sayfa::syeniler) << QStringLiteral("YenilerVer2Orvak")
+                              << QStringLiteral("=Yeni Stoklar");
         QTest::newRow("kampanyali") << int(Sayfa::skampanyali) << QStringLiteral("KampanyaliVer2Orvak")
                                     << QStringLiteral("=Kampanyalı");
     }
@@ -113,8 +114,8 @@ private slots:
         QVERIFY(sayfa(Sayfa::syeniler)->Gorunum()->isEnabled());
     }
 
-    // A window coming back from the task bar is no new showing of the page: the list stays as
-    // it was and the server hears nothing.
+    // A window coming back from the task bar is no new showing of the page: no load starts and the
+    // server hears nothing.
     void restoringTheWindowDoesNotReload_data() {
         QTest::addColumn<int>("sayfaNo");
         QTest::addColumn<QString>("yontem");
@@ -198,8 +199,8 @@ private slots:
             QCOMPARE(vekil.SepetEkle2(ana->sbilgi().Kopya(), demohesap::kBayi.carino, stokno,
                                       t.FieldByName(QStringLiteral("BARKOD")).AsString(),
                                       t.FieldByName(QStringLiteral("ADI")).AsString(), 4, 20,
-                                      t.FieldByName(QStringLiteral("FIYAT")).AsFloat(), 0, demohesap::kBayi.sirano, 1, 0,
-                                      0, 0),
+                                      t.FieldByName(QStringLiteral("FIYAT")).AsFloat(), 0, demohesap::kBayi.sirano, 1,
+                                      0, 0, 0),
                      1);
             ana->bagc().Close();
         }

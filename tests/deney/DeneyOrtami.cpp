@@ -4,6 +4,7 @@
 #include "EHata.h"
 #include "KatalogKaydi.h"
 #include "SiparisKaydi.h"
+#include "SurecBitir.h"
 #include "TClientDataSet.h"
 #include "TSQLConnection.h"
 #include "TSonucBilgisi.h"
@@ -19,6 +20,8 @@ DemoServer& Sunucu() {
 bool Baslat() {
     QStandardPaths::setTestModeEnabled(true);
     BaglantiKontrolBeklemesiAyarla(10);
+    // A test must never end the process quietly (ctest would count that as passed).
+    SurecBitirmeKancasiAyarla([] { qFatal("the program asked to end the process"); });
     KatalogSayfalariniKaydet();
     SiparisSayfalariniKaydet();
     if (!Sunucu().isRunning()) {

@@ -307,6 +307,16 @@ void TstAnaPencere::caprazIslemlerYonlendirilir() {
     IslemCagir(CaprazIslem::SepetYenile);
     IslemCagir(CaprazIslem::TumSiparisleriGoster, ana, 10);
     QCOMPARE(cagrilar, (QStringList{"yenile", "tum:9:1", "yenile2"}));
+    // An installation in front of another (a test's recorder) hands back to it when its owner goes.
+    QObject surec;
+    IslemKur(CaprazIslem::SepetYenile, &surec, [&] { cagrilar << QStringLiteral("asil"); });
+    {
+        QObject kayitci;
+        IslemKur(CaprazIslem::SepetYenile, &kayitci, [&] { cagrilar << QStringLiteral("kayitci"); });
+        IslemCagir(CaprazIslem::SepetYenile);
+    }
+    IslemCagir(CaprazIslem::SepetYenile);
+    QCOMPARE(cagrilar.mid(3), (QStringList{"kayitci", "asil"}));
     int aramalar = 0;
     QObject::connect(ana.SpeedButton2(), &QAbstractButton::clicked, [&] { ++aramalar; });
     ana.AraBas();
