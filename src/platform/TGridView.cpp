@@ -11,7 +11,6 @@
 #include "TGridGroupRowPainter.h"
 #include "TGridHeader.h"
 #include "TGridHeaderMenu.h"
-#include "TurkishText.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -663,7 +662,7 @@ void TGridView::setFocusedRow(int row, int column) {
 
 void TGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (!searching_ && (current.row() != previous.row() || current.column() != previous.column()))
+    if (!search_.moving() && (current.row() != previous.row() || current.column() != previous.column()))
         search_.clear();
     const int record = recordIndex(current.isValid() ? current.row() : -1);
     if (record == lastFocusedRecord_)
@@ -737,29 +736,6 @@ void TGridView::toggleCheck(int row, int column) {
         c->toggle()(record);
 }
 
-bool TGridView::incrementalFind(const QString& text, int fromRow) {
-    const int column = currentIndex().isValid() ? currentIndex().column() : -1;
-    const int rows = proxy_->rowCount();
-    if (column < 0 || rows == 0)
-        return false;
-    const QString folded = TurkishText::fold(text);
-    const int start = qMax(0, fromRow);
-    for (int i = 0; i < rows; ++i) {
-        const int row = (start + i) % rows;
-        const int record = proxy_->recordAt(row);
-        if (record < 0)
-            continue;
-        if (TurkishText::startsWithFolded(proxy_->text(record, column), folded)) {
-            searching_ = true;
-            setFocusedRow(row, column);
-            scrollTo(currentIndex());
-            searching_ = false;
-            return true;
-        }
-    }
-    return false;
-}
-
 void TGridView::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int row = focusedRow();
@@ -786,7 +762,7 @@ void TGridView::keyPressEvent(QKeyEvent* event) {
         }
     }
 
-    if (event->key() == Qt::Key_Space && !mods && search_.isEmpty() && current.isValid()) {
+    if (event->key() == Qt::Key_Space && !mods && search_.text().isEmpty() && current.isValid()) {
         const TGridColumn* c = columnAt(current.column());
         if (c && c->kind() == TGridColumn::Kind::CheckBox && c->toggle()) {
             toggleCheck(current.row(), current.column());
@@ -794,30 +770,8 @@ void TGridView::keyPressEvent(QKeyEvent* event) {
         }
     }
 
-    if (incrementalSearch_) {
-        if (event->key() == Qt::Key_Backspace && !search_.isEmpty()) {
-            search_.chop(1);
-            viewport()->update();
-            return;
-        }
-        if (event->key() == Qt::Key_Escape && !search_.isEmpty()) {
-            search_.clear();
-            viewport()->update();
-            return;
-        }
-        const QString text = event->text();
-        if (!mods && !text.isEmpty() && text.at(0).isPrint()) {
-            const TGridColumn* c = focusedColumn();
-            if (c && c->incrementalSearch() &&
-                (c->kind() == TGridColumn::Kind::Text || c->kind() == TGridColumn::Kind::Icon || c->valueProvider())) {
-                const QString candidate = search_ + text;
-                if (incrementalFind(candidate, row))
-                    search_ = candidate;
-                viewport()->update();
-            }
-            return;
-        }
-    }
+    if (incrementalSearch_ && search_.key(event, row))
+        return;
     search_.clear();
     QTableView::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "TGridColumn.h"
+#include "TGridIncrementalSearch.h"
 #include "TGridSummary.h"
 
 #include <QColor>
@@ -181,7 +182,7 @@ public:
     void setFocusedColumn(TGridColumn* column);
     std::vector<int> visibleRecords() const;
     int visibleRecordCount() const;
-    QString incrementalSearchText() const { return search_; }
+    QString incrementalSearchText() const { return search_.text(); }
 
     // The header's context menu for a column (-1: outside any): the column chooser, sorting,
     // best fit, filter and grouping entries. The caller owns it.
@@ -208,6 +209,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    friend class TGridIncrementalSearch;
     void onColumnChanged(bool layout);
     void onColumnFieldChanged();
     void onProxyAboutToReset();
@@ -222,7 +224,6 @@ private:
     void refreshFooter();
     void layoutFooter();
     void toggleCheck(int row, int column);
-    bool incrementalFind(const QString& text, int fromRow);
     void setFocusedRow(int row, int column = -1);
     void toggleGroup(int row);
     void fitAutoWidth();
@@ -259,7 +260,6 @@ private:
     bool inGeometry_ = false;
     bool applyingLayout_ = false;
     bool syncing_ = false;
-    bool searching_ = false;
     bool footerPending_ = false;
     bool dataResetPending_ = false;
     int defaultSortColumn_ = -1;
@@ -268,7 +268,7 @@ private:
     int rememberedColumn_ = -1;
     int rememberedCount_ = -1;
     int lastFocusedRecord_ = -2;
-    QString search_;
+    TGridIncrementalSearch search_{*this};
     int pressedRow_ = -1;
     int pressedColumn_ = -1;
 };
