@@ -1,3 +1,5 @@
+#include "HesapKaydi.h"
+#include "IcerikKaydi.h"
 #include "KatalogKaydi.h"
 #include "SapphireKamri.h"
 #include "SiparisKaydi.h"
@@ -15,6 +17,8 @@ int main(int, char** argv) {
     SapphireKamri::Uygula(uygulama);
     KatalogSayfalariniKaydet();
     SiparisSayfalariniKaydet();
+    HesapSayfalariniKaydet();
+    IcerikSayfalariniKaydet();
 
     TForm1 Form1;
     if (!Form1.FormCreate())

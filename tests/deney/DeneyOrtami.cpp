@@ -2,6 +2,8 @@
 
 #include "BaglantiKontrol.h"
 #include "EHata.h"
+#include "HesapKaydi.h"
+#include "IcerikKaydi.h"
 #include "KatalogKaydi.h"
 #include "SiparisKaydi.h"
 #include "SurecBitir.h"
@@ -24,6 +26,8 @@ bool Baslat() {
     SurecBitirmeKancasiAyarla([] { qFatal("the program asked to end the process"); });
     KatalogSayfalariniKaydet();
     SiparisSayfalariniKaydet();
+    HesapSayfalariniKaydet();
+    IcerikSayfalariniKaydet();
     if (!Sunucu().isRunning()) {
         DemoServerOptions o;
         o.catalogue = 600;

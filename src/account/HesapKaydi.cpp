@@ -1,0 +1,3 @@
+#include "HesapKaydi.h"
+
+void HesapSayfalariniKaydet() {}

@@ -1,0 +1,3 @@
+#include "IcerikKaydi.h"
+
+void IcerikSayfalariniKaydet() {}
