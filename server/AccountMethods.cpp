@@ -99,6 +99,22 @@ DataSnapTable invoiceLineTable() {
 
 bool isReturn(const QString& tur) { return tur.contains(QStringLiteral("İade")); }
 
+// Pads a PDF to a length that is a multiple of 1024 bytes with a comment line just before
+// "startxref": the cross-reference offsets stay valid and readers still find the trailer at the end.
+QByteArray padToKilobytes(QByteArray pdf) {
+    const qsizetype at = pdf.lastIndexOf("startxref");
+    if (at < 0 || pdf.size() % 1024 == 0)
+        return pdf;
+    qsizetype pad = 1024 - pdf.size() % 1024;
+    if (pad < 2) // room for "%" and the line end
+        pad += 1024;
+    QByteArray comment(pad, ' ');
+    comment[0] = '%';
+    comment[pad - 1] = '\n';
+    pdf.insert(at, comment);
+    return pdf;
+}
+
 } // namespace
 
 void AccountMethods::registerMethods(MethodRegistry& registry) {
@@ -213,7 +229,9 @@ void AccountMethods::registerMethods(MethodRegistry& registry) {
                         {"KDVTUTAR", DbxDouble},
                         {"KDVDAHIL", DbxDouble}};
         QSqlQuery q =
-            ctx_.db->exec(QStringLiteral("SELECT TOPLAM,INDIRIM,MATRAH,KDVTUTAR,KDVDAHIL FROM fatura WHERE IDNO=?"),
+            // A document entered without its footer (TOPLAM null) has no totals row.
+            ctx_.db->exec(QStringLiteral("SELECT TOPLAM,INDIRIM,MATRAH,KDVTUTAR,KDVDAHIL FROM fatura"
+                                         " WHERE IDNO=? AND TOPLAM IS NOT NULL"),
                           {call.integer(0)});
         t.appendQuery(q);
         return MethodResult::table(t);
@@ -287,7 +305,7 @@ QString AccountMethods::overdueWarning(int carino) const {
 QByteArray AccountMethods::receiptPdf(int sirano) const {
     QSqlQuery q = ctx_.db->exec(
         QStringLiteral("SELECT p.SIRANO,p.TARIH,p.TUTAR,p.KARTNO,p.BANKA,p.ONAYKODU,p.TAKSIT,t.EVRAKNO,t.REF,c.CARIKOD,"
-                       " c.CARIADI,c.ADRES1,c.ILCE,c.SEHIR,c.VERGIDAIRESI,c.VERGINO FROM sanalpos p"
+                       " c.CARIADI,c.ADRES1,c.ILCE,c.SEHIR,c.VERGIDAIRESI,c.VERGINO,p.DOLGU FROM sanalpos p"
                        " LEFT JOIN tahsilat t ON t.IDNO=p.TAHSILATIDNO LEFT JOIN cari c ON c.CARINO=p.CARINO"
                        " WHERE p.SIRANO=?"),
         {sirano});
@@ -317,5 +335,5 @@ QByteArray AccountMethods::receiptPdf(int sirano) const {
                        " olarak kaydedilmiştir.")
             .arg(AccountLedger::money(tutar)));
     doc.paragraph(QStringLiteral("Bu makbuz bankanın onay kodu ile geçerlidir; ıslak imza gerektirmez."), true);
-    return doc.pdf();
+    return q.value(16).toInt() != 0 ? padToKilobytes(doc.pdf()) : doc.pdf();
 }

@@ -178,7 +178,7 @@ void AccountSeeder::seed(DemoDatabase& db, DemoRandom& rnd) {
         {1, "ARAS KARGO", "Anlaşmalı kargo: 5 desiye kadar ücretsizdir."},
         {1, "MNG KARGO", ""},
         {1, "SÜRAT KARGO", "Sadece İstanbul içi teslimat."},
-        {2, "ANADOLU AMBARI", "Ambar teslimleri Salı ve Cuma günleri yapılır."},
+        {2, "ANADOLU AMBAR & NAKLİYAT", "Ambar teslimleri Salı ve Cuma günleri yapılır."},
         {2, "ÖZ EGE NAKLİYAT", ""},
         {3, "FİRMA SERVİS ARACI", "Servis aracı her gün 10:00 ve 15:00'te çıkar."},
         {4, "MÜŞTERİ TESLİM ALACAK", "Depo çalışma saatleri: 08:30 - 18:00"},

@@ -39,6 +39,8 @@ void ContentSeeder::seed(DemoDatabase& db) {
         {"Telmira Logo (yüksek çözünürlük)", "telmira_logo.png", "logo"},
         {"Ürün İade Formu", "iade_formu.pdf", "iade"},
         {"Stok Listesi (CSV)", "stok_listesi.csv", "stok"},
+        // About 20 MB: the large download of the progress bar and the download benchmark.
+        {"Tam Ürün Kataloğu (Access veritabanı)", "urun_katalogu.mdb", "veritabani"},
     };
     n = 1;
     for (const Document& d : docs) {

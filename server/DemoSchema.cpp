@@ -66,7 +66,8 @@ void DemoSchema::create(DemoDatabase& db) {
         " SANALPOSNO INTEGER)",
         "CREATE INDEX tahsilat_cari ON tahsilat(CARINO)",
         "CREATE TABLE sanalpos(SIRANO INTEGER PRIMARY KEY, CARINO INTEGER, TAHSILATIDNO INTEGER,"
-        " TARIH TEXT, TUTAR REAL, KARTNO TEXT, BANKA TEXT, ONAYKODU TEXT, TAKSIT INTEGER)",
+        " TARIH TEXT, TUTAR REAL, KARTNO TEXT, BANKA TEXT, ONAYKODU TEXT, TAKSIT INTEGER,"
+        " DOLGU INTEGER DEFAULT 0)",
         "CREATE TABLE devir(CARINO INTEGER PRIMARY KEY, TARIH TEXT, BORC REAL, ALACAK REAL)",
         // Every movement of the account statement; YON 1 = debit, -1 = credit.
         "CREATE VIEW ekstre_ozet AS"

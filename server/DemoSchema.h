@@ -6,6 +6,6 @@ class DemoDatabase;
 // another version is thrown away and seeded afresh.
 class DemoSchema {
 public:
-    static constexpr int kVersion = 4;
+    static constexpr int kVersion = 5;
     static void create(DemoDatabase& db);
 };

@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cstdint>
+#include <cstring>
+
 #include <xlsxwriter.h>
 
 QByteArray DocumentFactory::make(const DemoDatabase& db, const QString& kind) {
@@ -29,7 +32,25 @@ QByteArray DocumentFactory::make(const DemoDatabase& db, const QString& kind) {
         return picture("png", 600, 240, QStringLiteral("TELMİRA OTOMOTİV"));
     if (kind == QStringLiteral("stok"))
         return stockCsv(db);
+    if (kind == QStringLiteral("veritabani"))
+        return catalogueDatabase();
     return {};
+}
+
+QByteArray DocumentFactory::catalogueDatabase() {
+    // A Jet database header followed by pages of deterministic noise: large, incompressible, the
+    // same bytes every time.
+    QByteArray bytes(kCatalogueDatabaseSize, Qt::Uninitialized);
+    static const char header[] = "\x00\x01\x00\x00Standard Jet DB";
+    std::uint64_t x = 0x9E3779B97F4A7C15ULL;
+    for (int i = 0; i < bytes.size(); ++i) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        bytes[i] = static_cast<char>(x >> 32);
+    }
+    std::memcpy(bytes.data(), header, sizeof header - 1);
+    return bytes;
 }
 
 QByteArray DocumentFactory::priceListXlsx(const DemoDatabase& db) {

@@ -1,5 +1,6 @@
 #include "LedgerSeeder.h"
 #include "DemoDatabase.h"
+#include "DemoHesaplar.h"
 #include "DemoDate.h"
 #include "DemoRandom.h"
 #include "DemoTransaction.h"
@@ -28,10 +29,53 @@ void renumber(DemoDatabase& db, const QString& table, const QString& prefix) {
                 {QStringLiteral("%1%2").arg(prefix).arg(i + 1, 6, 10, QChar(u'0')), ids[i]});
 }
 
+
+// The account of the demo's own user (registered on first sign-in) shows every case of the account
+// pages: a collection with a card receipt (number 17) and one whose receipt is an exact multiple of
+// 1024 bytes long (number 18), a bank transfer without a receipt, and a price-difference invoice
+// entered by hand, without lines and without a posted footer (its totals table is empty).
+void seedDemoCases(DemoDatabase& db) {
+    const int carino = demohesap::kYeniCarino;
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Collection {
+        int daysAgo;
+        const char* cins;
+        double tutar;
+        int pos;
+        bool padded;
+    };
+    const Collection collections[] = {{9, "Kredi Kartı", 1250.00, 17, false},
+                                      {6, "Havale/EFT", 2000.00, 0, false},
+                                      {3, "Kredi Kartı", 480.50, 18, true}};
+    int ref = 1;
+    for (const Collection& c : collections) {
+        const QDateTime when = QDateTime(now.date().addDays(-c.daysAgo), QTime(11, 30));
+        const QString cins = QString::fromUtf8(c.cins);
+        QSqlQuery q = db.exec(
+            QStringLiteral("INSERT INTO tahsilat(CARINO,TARIH,TUR,CINS,EVRAKNO,VADE,TUTAR,ACIKLAMA,REF,SANALPOSNO)"
+                           " VALUES(?,?,'Tahsilat',?,'THS999999',?,?,?,?,?)"),
+            {carino, DemoDate::text(when), cins, when.date().toString(Qt::ISODate), c.tutar,
+             c.pos > 0 ? QStringLiteral("Sanal POS tahsilatı") : QStringLiteral("%1 tahsilatı").arg(cins),
+             QStringLiteral("REFDEMO%1").arg(ref++), c.pos});
+        if (c.pos > 0)
+            db.exec(QStringLiteral("INSERT INTO sanalpos(SIRANO,CARINO,TAHSILATIDNO,TARIH,TUTAR,KARTNO,BANKA,ONAYKODU,"
+                                   "TAKSIT,DOLGU) VALUES(?,?,?,?,?,'4543** **** 1207','Garanti BBVA',?,1,?)"),
+                    {c.pos, carino, q.lastInsertId(), DemoDate::text(when), c.tutar,
+                     QStringLiteral("%1").arg(700000 + c.pos), c.padded ? 1 : 0});
+    }
+    const QDateTime when = QDateTime(now.date().addDays(-12), QTime(16, 5));
+    db.exec(QStringLiteral("INSERT INTO fatura(CARINO,TARIH,EVRAKNO,TUR,SATICINO,VADE,SIPARISIDNO,IRSALIYENO,ACIKLAMA,"
+                           "YON,TOPLAM,INDIRIM,MATRAH,KDVTUTAR,KDVDAHIL) VALUES(?,?,'TLM999999',"
+                           "'Fiyat Farkı Faturası',?,30,0,'',?,1,NULL,NULL,NULL,NULL,?)"),
+            {carino, DemoDate::text(when), (carino - demohesap::kIlkCarino) % 5 + 1,
+             QStringLiteral("Kur farkı nedeniyle fiyat farkı"), 354.00});
+}
+
 } // namespace
 
 void LedgerSeeder::seed(DemoDatabase& db, DemoRandom& rnd) {
     DemoTransaction tx(db);
+    seedDemoCases(db);
     // Sales first, so that a return names its sale by the final number.
     renumber(db, QStringLiteral("fatura"), QStringLiteral("TLM"));
     renumber(db, QStringLiteral("tahsilat"), QStringLiteral("THS"));
@@ -50,7 +94,7 @@ void LedgerSeeder::seed(DemoDatabase& db, DemoRandom& rnd) {
         QList<Sale> sales;
         QSqlQuery s =
             db.exec(QStringLiteral("SELECT IDNO,TARIH,EVRAKNO,SATICINO,VADE FROM fatura WHERE CARINO=? AND YON>0"
-                                   " ORDER BY IDNO"),
+                                   " AND TOPLAM IS NOT NULL ORDER BY IDNO"),
                     {carino});
         while (s.next())
             sales.append({s.value(0).toInt(), DemoDate::parse(s.value(1).toString()), s.value(2).toString(),

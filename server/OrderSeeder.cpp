@@ -90,7 +90,8 @@ void OrderSeeder::seed(DemoDatabase& db, DemoRandom& rnd) {
                                      "Kargo ücreti bizde"};
     const QStringList ourNotes = {"", "Siparişiniz alındı.", "Eksik ürünler tedarik edilince gönderilecek.",
                                   "Kampanya fiyatı uygulandı.", "Depodan çıkış yapıldı."};
-    const QStringList repNotes = {"", "", "", "Müşteri ile görüşüldü, vade 60 gün.", "Fiyat farkı onaylandı."};
+    // A note of blanks and line breaks only is one the client must not show.
+    const QStringList repNotes = {"", "", " \r\n ", "Müşteri ile görüşüldü, vade 60 gün.", "Fiyat farkı onaylandı."};
     int invoiceNo = 1, collectionNo = 1, posNo = 1000;
 
     for (int n = 0; n < kCariSayisi; ++n) {

@@ -1,3 +1,10 @@
 #include "HesapKaydi.h"
 
-void HesapSayfalariniKaydet() {}
+#include "SayfaKaydi.h"
+#include "TCariEkstreSayfasi.h"
+#include "TSanalPosSayfasi.h"
+
+void HesapSayfalariniKaydet() {
+    SayfaKaydi::Kaydet<TCariEkstreSayfasi>(Sayfa::sccariekstre);
+    SayfaKaydi::Kaydet<TSanalPosSayfasi>(Sayfa::ss);
+}

@@ -15,7 +15,13 @@ struct SepetToplamlari {
 
     // Reads every line of the table, whatever a grid filter hides; does not move its cursor.
     static SepetToplamlari Hesapla(const TClientDataSet& sepet);
+    // The totals of an order or of open balances: every line counts. The tax is the lines' own
+    // (VERGITUTARI), as on the basket and the invoice; only a table without that column gets
+    // 18 percent of the subtotal.
+    static SepetToplamlari SiparisHesapla(const TClientDataSet& satirlar);
 
     // A total as the labels show it: "#,###,##0.00" with the separators of the current locale.
     static QString Yaz(double tutar);
+    // The grand total of an order: "#,###,##00.00" (at least two integer digits).
+    static QString GenelYaz(double tutar);
 };

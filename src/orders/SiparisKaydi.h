@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the basket page ("Sepet").
+// Registers the order pages ("Sepet", "Önceki Siparişler", "Bakiyeler") and installs the balances
+// and order movements windows for the other subsystems.
 // Call once before the main window is created.
 void SiparisSayfalariniKaydet();

@@ -20,6 +20,7 @@
 #include "TSQLConnection.h"
 #include "TServerMethods1Client.h"
 #include "TSonucBilgisi.h"
+#include "TTutarPaneli.h"
 #include "TabloYardimcilari.h"
 #include "UzakCagri.h"
 
@@ -268,50 +269,15 @@ QWidget* TSepetSayfasi::altPaneliKur() {
     aciklamagir_->setMinimumWidth(120);
     mesajYatay->addWidget(aciklamagir_, 1);
 
-    auto* toplamPaneli = new QWidget(mesajGrubu);
+    auto* toplamPaneli = Panel6_ = new TTutarPaneli(mesajGrubu);
     toplamPaneli->setObjectName(QStringLiteral("Panel6"));
     toplamPaneli->setFixedWidth(240);
-    auto* izgara = new QGridLayout(toplamPaneli);
-    izgara->setContentsMargins(4, 0, 0, 0);
-    izgara->setVerticalSpacing(1);
-    struct Cift {
-        const char* baslikAdi;
-        const char* baslik;
-        const char* degerAdi;
-        QLabel** deger;
-        QLabel** baslikEtiketi;
-    };
-    QLabel* label6 = nullptr;
-    QLabel* label7 = nullptr;
-    const Cift ciftler[] = {
-        {"Label2", "Toplam:", "aratoplaml", &aratoplaml_, nullptr},
-        {"Label4", "İndirim Toplam:", "indiriml", &indiriml_, nullptr},
-        {"Label8", "Ara Toplam:", "nettutarl", &nettutarl_, nullptr},
-        {"Label6", "Vergi:", "vergil", &vergil_, &label6},
-        {"Label7", "Genel Toplam:", "geneltoplaml", &geneltoplaml_, &label7},
-    };
-    int satir = 0;
-    for (const Cift& c : ciftler) {
-        QLabel* b = etiket(toplamPaneli, c.baslikAdi, QString::fromUtf8(c.baslik));
-        b->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QLabel* d = etiket(toplamPaneli, c.degerAdi, SepetToplamlari::Yaz(0));
-        d->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        d->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        izgara->addWidget(b, satir, 0);
-        izgara->addWidget(d, satir, 1);
-        *c.deger = d;
-        if (c.baslikEtiketi)
-            *c.baslikEtiketi = b;
-        ++satir;
-    }
-    izgara->setColumnStretch(1, 1);
-    Label6_ = label6;
-    for (QLabel* l : {label7, geneltoplaml_}) {
-        QFont f = l->font();
-        f.setBold(true);
-        f.setPixelSize(15);
-        l->setFont(f);
-    }
+    aratoplaml_ = toplamPaneli->aratoplaml();
+    indiriml_ = toplamPaneli->indiriml();
+    nettutarl_ = toplamPaneli->nettutarl();
+    vergil_ = toplamPaneli->vergil();
+    Label6_ = toplamPaneli->Label6();
+    geneltoplaml_ = toplamPaneli->geneltoplaml();
     mesajYatay->addWidget(toplamPaneli);
     yatay->addWidget(mesajGrubu, 1);
 
@@ -354,16 +320,12 @@ void TSepetSayfasi::SepetYenile() {
 void TSepetSayfasi::SepetToplamHesapla() {
     // The totals are read from the table's storage: the focused line does not move.
     const SepetToplamlari t = SepetToplamlari::Hesapla(*sepet_);
-    aratoplaml_->setText(SepetToplamlari::Yaz(t.toplam));
-    indiriml_->setText(SepetToplamlari::Yaz(t.indirim));
-    vergil_->setText(SepetToplamlari::Yaz(t.vergi));
+    Panel6_->SepetYaz(t);
     // Once hidden the tax line stays hidden: nothing shows it again.
     if (t.vergi == 0) {
         vergil_->hide();
         Label6_->hide();
     }
-    nettutarl_->setText(SepetToplamlari::Yaz(t.araToplam));
-    geneltoplaml_->setText(SepetToplamlari::Yaz(t.genelToplam));
 }
 
 void TSepetSayfasi::SepetSutunAyarla() { IzgaraKiti::EkranaGoreSutunAyarla(cxGrid2_); }

@@ -16,6 +16,7 @@ class TClientDataSet;
 class TGridColumn;
 class TGridView;
 class TRadioGroup;
+class TTutarPaneli;
 
 // The "Sepet" tab page: the basket grid with its popup menu, the selection buttons and the overdue
 // warning, the delivery / shipping / cargo choices, the message, the totals and "Gönder".
@@ -117,6 +118,7 @@ private:
     QComboBox* kargocombo_ = nullptr;
     QLabel* uyarikargo_ = nullptr;
     QPlainTextEdit* aciklamagir_ = nullptr;
+    TTutarPaneli* Panel6_ = nullptr;
     QLabel* aratoplaml_ = nullptr;
     QLabel* indiriml_ = nullptr;
     QLabel* nettutarl_ = nullptr;

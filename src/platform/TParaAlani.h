@@ -14,7 +14,19 @@ public:
     double Deger() const;
     void DegerYaz(double deger);
 
+    // A text after the amount (" TL"): shown with it, also while editing, and ignored when read.
+    void SonekAyarla(const QString& sonek);
+    // The values the field accepts; what the user types outside them is brought to the nearest
+    // bound when the edit ends.
+    void AralikAyarla(double enAz, double enCok);
+
 private:
+    QString Bicimle(double deger) const;
+    double MetinDegeri() const;
+
+    QString sonek_;
+    double enAz_ = -1e300;
+    double enCok_ = 1e300;
     double deger_ = 0;
     QString yazilanMetin_;
     bool duzenlendi_ = false;

@@ -20,12 +20,24 @@ struct Aktarim {
     bool sustu = false;
     Saat::time_point sonHareket = Saat::now();
     curl_off_t sonGiden = 0;
+    const GovdeAlicisi* alici = nullptr;
+    void* curl = nullptr;
 };
 
 std::size_t govdeYaz(char* p, std::size_t boy, std::size_t adet, void* kullanici) {
     auto* a = static_cast<Aktarim*>(kullanici);
     const std::size_t n = boy * adet;
     a->sonHareket = Saat::now();
+    if (a->alici && *a->alici) {
+        long durum = 0;
+        curl_easy_getinfo(static_cast<CURL*>(a->curl), CURLINFO_RESPONSE_CODE, &durum);
+        if (durum == 200) {
+            if ((*a->alici)(p, n))
+                return n;
+            a->yanit->aliciKesti = true;
+            return 0;
+        }
+    }
     if (a->enBuyuk > 0 && static_cast<std::int64_t>(a->yanit->govde.size() + n) > a->enBuyuk) {
         a->fazla = true;
         return 0; // stops the transfer
@@ -90,18 +102,21 @@ HttpYanit HttpIstemci::Get(const QByteArray& url, const QList<QByteArray>& basli
 }
 
 HttpYanit HttpIstemci::Post(const QByteArray& url, const QList<QByteArray>& basliklar, const std::string& govde,
-                            const HttpSinirlari& sinir) {
-    return gonder(url, basliklar, &govde, sinir, {});
+                            const HttpSinirlari& sinir, const GovdeAlicisi& alici) {
+    return gonder(url, basliklar, &govde, sinir, {}, alici);
 }
 
 HttpYanit HttpIstemci::gonder(const QByteArray& url, const QList<QByteArray>& basliklar, const std::string* govde,
-                              const HttpSinirlari& sinir, const IlerlemeBildirimi& ilerleme) {
+                              const HttpSinirlari& sinir, const IlerlemeBildirimi& ilerleme,
+                              const GovdeAlicisi& alici) {
     CURL* c = static_cast<CURL*>(curl_);
     if (!c)
         throw EConnectionError(QStringLiteral("Ağ kitaplığı başlatılamadı."));
     curl_easy_reset(c);
     HttpYanit yanit;
     Aktarim aktarim{&yanit, sinir.enBuyuk, false, &ilerleme, sinir.sessizlikSn};
+    aktarim.alici = &alici;
+    aktarim.curl = c;
 
     curl_slist* liste = nullptr;
     for (const QByteArray& b : basliklar)
@@ -140,6 +155,10 @@ HttpYanit HttpIstemci::gonder(const QByteArray& url, const QList<QByteArray>& ba
         throw EConnectionError(QStringLiteral("Sunucu yanıtı izin verilenden büyük."));
     if (aktarim.sustu)
         throw EConnectionError(QStringLiteral("Sunucu %1 saniyedir yanıt vermiyor.").arg(sinir.sessizlikSn));
+    if (yanit.aliciKesti) {
+        curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &yanit.durum);
+        return yanit;
+    }
     if (sonuc == CURLE_ABORTED_BY_CALLBACK)
         throw EConnectionError(QStringLiteral("İndirme durduruldu."));
     if (sonuc != CURLE_OK)

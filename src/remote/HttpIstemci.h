@@ -13,6 +13,8 @@ struct HttpYanit {
     QByteArray pragma;
     QByteArray icerikTuru;
     std::string govde;
+    // The body receiver of the call asked to stop (its own state says why).
+    bool aliciKesti = false;
 };
 
 struct HttpSinirlari {
@@ -24,6 +26,9 @@ struct HttpSinirlari {
 
 // Progress of a download; answering false stops it.
 using IlerlemeBildirimi = std::function<bool(std::int64_t alinan, std::int64_t toplam)>;
+// Takes the body of a 200 reply piece by piece as it arrives, instead of HttpYanit::govde (other
+// replies are kept whole for their error). Answering false stops the transfer.
+using GovdeAlicisi = std::function<bool(const char* veri, std::size_t boy)>;
 
 // A blocking HTTP/1.1 client over libcurl. Not shared between threads; it keeps its connection
 // alive between requests to the same server.
@@ -39,10 +44,10 @@ public:
     HttpYanit Get(const QByteArray& url, const QList<QByteArray>& basliklar, const HttpSinirlari& sinir,
                   const IlerlemeBildirimi& ilerleme = {});
     HttpYanit Post(const QByteArray& url, const QList<QByteArray>& basliklar, const std::string& govde,
-                   const HttpSinirlari& sinir);
+                   const HttpSinirlari& sinir, const GovdeAlicisi& alici = {});
 
 private:
     HttpYanit gonder(const QByteArray& url, const QList<QByteArray>& basliklar, const std::string* govde,
-                     const HttpSinirlari& sinir, const IlerlemeBildirimi& ilerleme);
+                     const HttpSinirlari& sinir, const IlerlemeBildirimi& ilerleme, const GovdeAlicisi& alici = {});
     void* curl_;
 };

@@ -102,19 +102,20 @@ void TSQLConnection::Close() {
     acik_ = false;
 }
 
-HttpYanit TSQLConnection::Cagir(const QString& yontem, const QByteArray& yol, const std::string& govde) {
+HttpYanit TSQLConnection::Cagir(const QString& yontem, const QByteArray& yol, const std::string& govde,
+                                const GovdeAlicisi& alici) {
     HttpSinirlari sinir;
     sinir.baglantiMs = protokol::kCagriBaglantiSuresiMs;
     sinir.sessizlikSn = protokol::kCagriSessizlikSuresiSn;
     sinir.enBuyuk = protokol::kEnBuyukYanit;
     QList<QByteArray> b = basliklar();
     b.append(QByteArrayLiteral("Content-Type: text/plain;charset=UTF-8"));
-    HttpYanit y = http_->Post(TemelAdres() + yol, b, govde, sinir);
+    HttpYanit y = http_->Post(TemelAdres() + yol, b, govde, sinir, alici);
     if (y.durum == 403 && y.govde.find("SessionExpired") != std::string::npos) {
         Open();
         b = basliklar();
         b.append(QByteArrayLiteral("Content-Type: text/plain;charset=UTF-8"));
-        y = http_->Post(TemelAdres() + yol, b, govde, sinir);
+        y = http_->Post(TemelAdres() + yol, b, govde, sinir, alici);
     }
     if (y.durum == 200)
         return y;

@@ -33,8 +33,10 @@ public:
 
     // Calls "TServerMethods1.<method>" with the body {"_parameters":[…]}; returns a 200 reply or
     // throws: EServerError with the server's message, EAuthError, EConfigError, EProtocolError,
-    // EConnectionError. An expired session is renewed and the call repeated once.
-    HttpYanit Cagir(const QString& yontem, const QByteArray& yol, const std::string& govde);
+    // EConnectionError. An expired session is renewed and the call repeated once. With `alici` the
+    // body of the 200 reply goes to it as it arrives (HttpYanit::govde stays empty).
+    HttpYanit Cagir(const QString& yontem, const QByteArray& yol, const std::string& govde,
+                    const GovdeAlicisi& alici = {});
 
     QByteArray TemelAdres() const;
     int AcmaDenemeleri() const { return acmaDenemeleri_; }

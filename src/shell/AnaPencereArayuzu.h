@@ -8,6 +8,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class TGifResim;
+class TKayanResim;
 class TKayanYazi;
 class TMesgulGostergesi;
 class TSQLConnection;
@@ -50,9 +52,14 @@ public:
     // Presses "Ara" for the user (the stock page decides whether a search starts).
     virtual void AraBas() = 0;
 
-    // The frame's notice places: the ticker and the header banner.
+    // The frame's notice places: the ticker, the header banner, the upper banner strip and the
+    // bottom panel with the lower banner (its picture Image3 and its marquee).
     virtual TKayanYazi* kayanyazi() = 0;
-    virtual QLabel* GifResim1() = 0;
+    virtual TGifResim* GifResim1() = 0;
+    virtual TGifResim* RxGIFAnimator2() = 0;
+    virtual QWidget* Panel5() = 0;
+    virtual QLabel* Image3() = 0;
+    virtual TKayanResim* RealTimeMarquee1() = 0;
     // Number of opening advertisements the server offers (0 until fetched).
     virtual int AcilisAdet() const = 0;
 

@@ -27,7 +27,13 @@ inline constexpr Islem<TClientDataSet*()> SepetTablosu{"SepetTablosu"};
 
 // The stock line dialog for the basket line `sirano` of the basket table.
 inline constexpr Islem<void(AnaPencereArayuzu&, int sirano)> SepetSatiriDuzenle{"SepetSatiriDuzenle"};
-// The order movements of one stock.
+// The open balances of the signed-in customer, modal ("Sipariş Bakiyeleriniz").
+inline constexpr Islem<void(AnaPencereArayuzu&)> BakiyeSiparisleriGoster{"BakiyeSiparisleriGoster"};
+// The open balances of customer `carino` for the customer selection (maximised, modal), over the
+// selection's connection and a copy of its sign-in record.
+inline constexpr Islem<void(QWidget* sahip, TSQLConnection&, const TSonucBilgisi&, int carino)>
+    CariBakiyeleriGoster{"CariBakiyeleriGoster"};
+// The order movements of one stock (0: of every stock).
 inline constexpr Islem<void(AnaPencereArayuzu&, int stokno)> TumSiparisleriGoster{"TumSiparisleriGoster"};
 // The installer download, opened by the login when the server expects another client version.
 inline constexpr Islem<void(QWidget* sahip, TSQLConnection&, int version)> GuncellemeAc{"GuncellemeAc"};
@@ -43,11 +49,12 @@ inline constexpr Islem<void(AnaPencereArayuzu&)> MailGonder{"M1Click"};
 inline constexpr Islem<void(AnaPencereArayuzu&)> SifreDegistirmeIstegi{"N4Click"};
 inline constexpr Islem<void(AnaPencereArayuzu&)> Raporlar{"R1Click"};
 inline constexpr Islem<void(AnaPencereArayuzu&)> BaskaCariSec{"musteritusClick"};
-// Start-up steps on the start-up worker: each opens its own connection and hands every visible
-// change to the interface thread.
-inline constexpr Islem<void(AnaPencereArayuzu&)> BannerREsimAl{"BannerREsimAl"};
-inline constexpr Islem<void(AnaPencereArayuzu&)> BannerREsimAlUst{"BannerREsimAlUst"};
-inline constexpr Islem<void(AnaPencereArayuzu&)> BannerREsimAlAlt{"BannerREsimAlAlt"};
+// Start-up steps on the start-up worker: each opens its own clone of `sablon` (taken from bagc on
+// the interface thread) and hands every visible change to the interface thread; the window is
+// touched only there.
+inline constexpr Islem<void(AnaPencereArayuzu&, const TSQLConnection& sablon)> BannerREsimAl{"BannerREsimAl"};
+inline constexpr Islem<void(AnaPencereArayuzu&, const TSQLConnection& sablon)> BannerREsimAlUst{"BannerREsimAlUst"};
+inline constexpr Islem<void(AnaPencereArayuzu&, const TSQLConnection& sablon)> BannerREsimAlAlt{"BannerREsimAlAlt"};
 // On the interface thread when the start-up task has finished.
 inline constexpr Islem<void(AnaPencereArayuzu&)> AcilisReklamGoster{"AcilisReklamGoster"};
 

@@ -98,13 +98,16 @@ void SutunlariEkle(TGridView* g, const std::vector<SutunTanimi>& sutunlar) {
     }
 }
 
-void MusteriKurallariniUygula(TGridView* g, const MusteriTipiKurallari& kurallar) {
-    for (const SutunKurali& k : kurallar.Gorunum(GorunumAdi(g))) {
-        if (TGridColumn* c = g->columnByField(k.alan)) {
-            c->setVisible(k.gorunur);
-            c->setOffered(k.gorunur);
-        }
+void SutunuGoster(TGridView* g, const QString& alan, bool gorunur) {
+    if (TGridColumn* c = g->columnByField(alan)) {
+        c->setVisible(gorunur);
+        c->setOffered(gorunur);
     }
+}
+
+void MusteriKurallariniUygula(TGridView* g, const MusteriTipiKurallari& kurallar) {
+    for (const SutunKurali& k : kurallar.Gorunum(GorunumAdi(g)))
+        SutunuGoster(g, k.alan, k.gorunur);
 }
 
 int EkranGenisligi(const QWidget* pencere) {

@@ -37,6 +37,8 @@ QColor cxStyle2(); // white
 // Adds the columns in order (headers centred).
 void SutunlariEkle(TGridView* izgara, const std::vector<SutunTanimi>& sutunlar);
 
+// Shows and offers, or hides and withdraws, the column bound to the field (if the view has one).
+void SutunuGoster(TGridView* izgara, const QString& alan, bool gorunur);
 // Shows or hides (and offers or withdraws) the columns the customer type's rules name for the view.
 void MusteriKurallariniUygula(TGridView* izgara, const MusteriTipiKurallari& kurallar);
 

@@ -4,7 +4,6 @@
 #include "BaglantiKontrol.h"
 #include "BuyukHarfDogrulayici.h"
 #include "CaprazIslemler.h"
-#include "DurumSimgeleri.h"
 #include "FormatFloat.h"
 #include "IsIstasyonuKimligi.h"
 #include "IslemKaydi.h"
@@ -12,6 +11,9 @@
 #include "SayfaKaydi.h"
 #include "SekmeSayfasi.h"
 #include "SurecBitir.h"
+#include "TDurumSeridi.h"
+#include "TGifResim.h"
+#include "TKayanResim.h"
 #include "TKayanYazi.h"
 #include "TMesgulGostergesi.h"
 #include "TSQLConnection.h"
@@ -65,11 +67,14 @@ TForm1::TForm1(QWidget* ebeveyn) : QMainWindow(ebeveyn) {
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(0);
     dikey->addWidget(baslikPaneliKur());
-    RxGIFAnimator2_ = etiket(govde, "RxGIFAnimator2");
+    dikey->addWidget(aramaPaneliKur());
+    // The upper banner strip sits under the search bar; 0 pixels high until a banner arrives.
+    RxGIFAnimator2_ = new TGifResim(govde);
+    RxGIFAnimator2_->setObjectName(QStringLiteral("RxGIFAnimator2"));
     RxGIFAnimator2_->setAlignment(Qt::AlignCenter);
     RxGIFAnimator2_->setFixedHeight(0);
+    RxGIFAnimator2_->SetAnimate(true);
     dikey->addWidget(RxGIFAnimator2_);
-    dikey->addWidget(aramaPaneliKur());
     dikey->addWidget(sayfalariKur(), 1);
     dikey->addWidget(durumPaneliKur());
     dikey->addWidget(altPaneliKur());
@@ -119,8 +124,11 @@ QWidget* TForm1::baslikPaneliKur() {
     izgara->setColumnStretch(1, 1);
     yatay->addWidget(GridPanel1, 1);
 
-    GifResim1_ = etiket(Panel1_, "GifResim1");
+    GifResim1_ = new TGifResim(Panel1_);
+    GifResim1_->setObjectName(QStringLiteral("GifResim1"));
     GifResim1_->setFixedSize(409, 100);
+    GifResim1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    GifResim1_->SetAnimate(true);
     GifResim1_->setPixmap(QIcon(QStringLiteral(":/gorseller/banner_varsayilan.svg")).pixmap(QSize(409, 100)));
     yatay->addWidget(GifResim1_);
 
@@ -217,34 +225,7 @@ QWidget* TForm1::sayfalariKur() {
     return sPageControl1_;
 }
 
-QWidget* TForm1::durumPaneliKur() {
-    auto* Panel3 = new QWidget(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setAttribute(Qt::WA_StyledBackground);
-    Panel3->setFixedHeight(34);
-    auto* yatay = new QHBoxLayout(Panel3);
-    yatay->setContentsMargins(14, 0, 14, 0);
-    yatay->setSpacing(2);
-    yatay->addWidget(etiket(Panel3, "Label10", QStringLiteral("Durum Açıklaması:    ")));
-    struct Cift {
-        int durum;
-        const char* baslik;
-    };
-    const Cift ciftler[] = {{1, " Stok mevcut  "},      {2, " Telefon Açınız  "}, {3, " Yolda  "},
-                            {5, " Tedarik Sürecinde "}, {4, " Özel Sipariş  "},   {0, " Yok  "}};
-    for (const Cift& c : ciftler) {
-        QLabel* resim = etiket(Panel3, "");
-        resim->setObjectName(QStringLiteral("durumresim%1").arg(c.durum));
-        resim->setPixmap(DurumSimgesi(c.durum).pixmap(QSize(20, 20)));
-        QLabel* yazi = etiket(Panel3, "", QString::fromUtf8(c.baslik));
-        yazi->setObjectName(QStringLiteral("durumyazi%1").arg(c.durum));
-        yatay->addWidget(resim);
-        yatay->addWidget(yazi);
-        yatay->addSpacing(8);
-    }
-    yatay->addStretch(1);
-    return Panel3;
-}
+QWidget* TForm1::durumPaneliKur() { return new TDurumSeridi(this, 34); }
 
 QWidget* TForm1::altPaneliKur() {
     Panel5_ = new QWidget(this);
@@ -255,13 +236,13 @@ QWidget* TForm1::altPaneliKur() {
     dikey->setContentsMargins(0, 0, 0, 0);
     dikey->setSpacing(0);
     // The lower banner's place (filled by the banner step when the server sends one).
-    auto* RealTimeMarquee1 = new QWidget(Panel5_);
-    RealTimeMarquee1->setObjectName(QStringLiteral("RealTimeMarquee1"));
-    RealTimeMarquee1->setFixedHeight(0);
-    RealTimeMarquee1->hide();
-    dikey->addWidget(RealTimeMarquee1, 1);
-    QLabel* Image3 = etiket(Panel5_, "Image3");
-    Image3->hide();
+    RealTimeMarquee1_ = new TKayanResim(Panel5_);
+    RealTimeMarquee1_->setObjectName(QStringLiteral("RealTimeMarquee1"));
+    RealTimeMarquee1_->setFixedHeight(0);
+    RealTimeMarquee1_->hide();
+    dikey->addWidget(RealTimeMarquee1_, 1);
+    Image3_ = etiket(Panel5_, "Image3");
+    Image3_->hide();
     kayanyazi_ = new TKayanYazi(Panel5_);
     kayanyazi_->setObjectName(QStringLiteral("kayanyazi"));
     kayanyazi_->setFixedHeight(40);
@@ -372,7 +353,7 @@ void TForm1::BaslangicYukle() {
     std::shared_ptr<TSQLConnection> sablon(bagc_->Clone());
     std::shared_ptr<TSonucBilgisi> bilgi(sbilgi_->Kopya());
     const IslemKaydi& islemler = IslemKaydi::Al();
-    const std::array<std::function<void(AnaPencereArayuzu&)>, 3> bannerlar{
+    const std::array<std::function<void(AnaPencereArayuzu&, const TSQLConnection&)>, 3> bannerlar{
         islemler.Uygulama(CaprazIslem::BannerREsimAl), islemler.Uygulama(CaprazIslem::BannerREsimAlUst),
         islemler.Uygulama(CaprazIslem::BannerREsimAlAlt)};
     baslangicSuruyor_ = true;
@@ -384,7 +365,7 @@ void TForm1::BaslangicYukle() {
             for (const auto& adim : bannerlar) {
                 try {
                     if (adim)
-                        adim(*this);
+                        adim(*this, *sablon);
                 } catch (const std::exception&) {
                     // A banner is decoration: its failure is swallowed and the next step runs.
                 }

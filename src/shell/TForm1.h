@@ -17,6 +17,8 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class SekmeSayfasi;
+class TGifResim;
+class TKayanResim;
 
 // The main window: the frame (header, search bar, the ten tab pages, status legend, ticker), the
 // sign-in record and the connection of the process, the login and the start-up loads. The pages
@@ -61,7 +63,11 @@ public:
     TMesgulGostergesi* MesgulGostergesi(Sayfa s) override { return gostergeler_[static_cast<std::size_t>(s)]; }
     void AraBas() override;
     TKayanYazi* kayanyazi() override { return kayanyazi_; }
-    QLabel* GifResim1() override { return GifResim1_; }
+    TGifResim* GifResim1() override { return GifResim1_; }
+    TGifResim* RxGIFAnimator2() override { return RxGIFAnimator2_; }
+    QWidget* Panel5() override { return Panel5_; }
+    QLabel* Image3() override { return Image3_; }
+    TKayanResim* RealTimeMarquee1() override { return RealTimeMarquee1_; }
     int AcilisAdet() const override { return _acilisadet; }
     void AnaBilgiAl() override;
 
@@ -107,12 +113,12 @@ private:
     QLabel* kullanicilbl_ = nullptr;
     QLabel* cariadilbl_ = nullptr;
     QLabel* saticilbl_ = nullptr;
-    QLabel* GifResim1_ = nullptr;
+    TGifResim* GifResim1_ = nullptr;
     QToolButton* Button3_ = nullptr;
     QMenu* Genelmenu_ = nullptr;
     QAction* WebSitesi1_ = nullptr;
     QAction* R1_ = nullptr;
-    QLabel* RxGIFAnimator2_ = nullptr;
+    TGifResim* RxGIFAnimator2_ = nullptr;
     QLineEdit* araedit_ = nullptr;
     QToolButton* SpeedButton2_ = nullptr;
     QToolButton* SpeedButton1_ = nullptr;
@@ -121,4 +127,6 @@ private:
     QTabWidget* sPageControl1_ = nullptr;
     TKayanYazi* kayanyazi_ = nullptr;
     QWidget* Panel5_ = nullptr;
+    QLabel* Image3_ = nullptr;
+    TKayanResim* RealTimeMarquee1_ = nullptr;
 };

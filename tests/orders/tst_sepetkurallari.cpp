@@ -84,6 +84,47 @@ private slots:
         QCOMPARE(t.RecNo(), 1);
     }
 
+    // An order's totals count every line; the tax is the lines' own, 18 percent of the subtotal
+    // only for a table without a tax column.
+    void siparisToplamlari_data() {
+        QTest::addColumn<bool>("vergiSutunu");
+        QTest::addColumn<QList<Satir>>("satirlar");
+        QTest::addColumn<QString>("ara");
+        QTest::addColumn<QString>("vergi");
+        QTest::addColumn<QString>("genel");
+        // 20 percent lines: the lines' 18,00, not 16,20.
+        QTest::newRow("tax of the lines") << true << QList<Satir>{{0, 60, 6, 10.8}, {QVariant(), 40, 4, 7.2}} << "90,00"
+                                          << "18,00"
+                                          << "108,00";
+        QTest::newRow("no tax column: 18 percent") << false << QList<Satir>{{0, 60, 6, 0}, {0, 40, 4, 0}} << "90,00"
+                                                   << "16,20"
+                                                   << "106,20";
+        QTest::newRow("grand total below ten") << true << QList<Satir>{{0, 5, 0, 0}} << "5,00"
+                                               << "0,00"
+                                               << "05,00";
+        QTest::newRow("no lines") << true << QList<Satir>{} << "0,00"
+                                  << "0,00"
+                                  << "00,00";
+    }
+    void siparisToplamlari() {
+        QFETCH(bool, vergiSutunu);
+        QFETCH(QList<Satir>, satirlar);
+        TClientDataSet t;
+        doldur(t, satirlar);
+        if (!vergiSutunu) {
+            TTableData d;
+            d.AddField(QStringLiteral("TUTAR"), TFieldType::Float);
+            d.AddField(QStringLiteral("INDIRIMTUTAR"), TFieldType::Float);
+            for (const Satir& s : satirlar)
+                d.AppendRecord({s.tutar, s.indirim});
+            t.SetData(std::move(d));
+        }
+        const SepetToplamlari s = SepetToplamlari::SiparisHesapla(t);
+        QTEST(SepetToplamlari::Yaz(s.araToplam), "ara");
+        QTEST(SepetToplamlari::Yaz(s.vergi), "vergi");
+        QTEST(SepetToplamlari::GenelYaz(s.genelToplam), "genel");
+    }
+
     void yazim_data() {
         QTest::addColumn<double>("tutar");
         QTest::addColumn<QString>("metin");

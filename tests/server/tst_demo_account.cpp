@@ -40,6 +40,7 @@ private slots:
     void invoiceOfAnotherCustomerIsNotShown();
     void collectionAndItsReceipt();
     void collectionWithoutOnlinePayment();
+    void demoAccountShowsEveryCase();
     void balanceTextAndOverdueWarning();
     void wrongParameters_data();
     void wrongParameters();
@@ -112,7 +113,7 @@ void TstDemoAccount::statementMatchesInvoicesAndCollections() {
     QFETCH(int, carino);
     const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {carino});
     const auto invoices = server_.query(
-        QStringLiteral("SELECT IDNO,EVRAKNO,KDVDAHIL,YON,SIPARISIDNO FROM fatura WHERE CARINO=?"), {carino});
+        QStringLiteral("SELECT IDNO,EVRAKNO,KDVDAHIL,YON,SIPARISIDNO,TOPLAM FROM fatura WHERE CARINO=?"), {carino});
     const auto collections =
         server_.query(QStringLiteral("SELECT IDNO,EVRAKNO,TUR,TUTAR FROM tahsilat WHERE CARINO=?"), {carino});
     int invoiceRows = 0, collectionRows = 0;
@@ -130,10 +131,13 @@ void TstDemoAccount::statementMatchesInvoicesAndCollections() {
             QCOMPARE(it->value("YON").toInt() > 0 ? t.number("BORC", i) : t.number("ALACAK", i), amount);
             QCOMPARE(it->value("YON").toInt() > 0, !kind.contains(QStringLiteral("İade")));
             const DsTable alt = http_->table(QStringLiteral("FaturaAltGetir"), {idno});
-            QCOMPARE(alt.rows(), 1);
-            QCOMPARE(alt.number("KDVDAHIL", 0), amount);
+            // A document entered without its footer has no totals row.
+            const bool footer = !it->value("TOPLAM").isNull();
+            QCOMPARE(alt.rows(), footer ? 1 : 0);
+            if (footer)
+                QCOMPARE(alt.number("KDVDAHIL", 0), amount);
             // A sale comes from one of the customer's own orders.
-            if (it->value("YON").toInt() > 0)
+            if (it->value("YON").toInt() > 0 && footer)
                 QCOMPARE(
                     server_.query(QStringLiteral("SELECT CARINO FROM siparis WHERE IDNO=?"), {it->value("SIPARISIDNO")})
                         .value(0)
@@ -166,7 +170,7 @@ void TstDemoAccount::invoiceLinesAddUpToItsTotals_data() {
 void TstDemoAccount::invoiceLinesAddUpToItsTotals() {
     QFETCH(int, yon);
     const QVariantMap f = server_
-                              .query(QStringLiteral("SELECT IDNO,CARINO,EVRAKNO,TUR,VADE FROM fatura WHERE YON=?"
+                              .query(QStringLiteral("SELECT IDNO,CARINO,EVRAKNO,TUR,VADE FROM fatura WHERE YON=? AND TOPLAM IS NOT NULL"
                                                     " ORDER BY IDNO DESC LIMIT 1"),
                                      {yon})
                               .value(0);
@@ -300,6 +304,40 @@ void TstDemoAccount::collectionWithoutOnlinePayment() {
     QCOMPARE(http_->call(QStringLiteral("SanalposSiranoVer"), {99999999}).result(), QJsonArray{0});
     // No such payment: an empty stream whose announced size is 0.
     QCOMPARE(http_->call(QStringLiteral("SAnalPosPdfVer"), {0}).result(), (QJsonArray{0, QJsonArray{}}));
+}
+
+void TstDemoAccount::demoAccountShowsEveryCase() {
+    const DsTable t = http_->table(QStringLiteral("CariEkstreVer"), {kYeniCarino});
+    QMap<int, int> posOf; // collection IDNO -> virtual-POS number
+    int handInvoice = 0;
+    for (int i = 0; i < t.rows(); ++i) {
+        const int idno = t.value("IDNO", i).toInt();
+        if (t.text("TURADI", i) == QStringLiteral("Tahsilat"))
+            posOf.insert(idno, http_->call(QStringLiteral("SanalposSiranoVer"), {idno}).result().at(0).toInt());
+        if (t.text("TURADI", i) == QStringLiteral("Fiyat Farkı Faturası")) {
+            handInvoice = idno;
+            QCOMPARE(t.number("BORC", i), 354.0);
+        }
+    }
+    // Receipts 17 and 18 and a collection without one.
+    const QList<int> numbers = posOf.values();
+    QVERIFY(numbers.contains(17) && numbers.contains(18) && numbers.contains(0));
+    for (int sirano : {17, 18}) {
+        const auto r = http_->call(QStringLiteral("SAnalPosPdfVer"), {sirano});
+        const QByteArray pdf = bytesOf(r.result().at(1));
+        QCOMPARE(r.result().at(0).toInteger(), qint64(pdf.size()));
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        // 18 is padded to whole kilobytes; the trailer still ends the file.
+        QCOMPARE(pdf.size() % 1024 == 0, sirano == 18);
+        QVERIFY(pdf.right(64).contains("startxref"));
+    }
+    // The invoice entered by hand: no lines, no totals row.
+    QVERIFY(handInvoice > 0);
+    QCOMPARE(http_->table(QStringLiteral("FaturaGetir"), {kYeniCarino, handInvoice}).rows(), 0);
+    const DsTable alt = http_->table(QStringLiteral("FaturaAltGetir"), {handInvoice});
+    QCOMPARE(alt.rows(), 0);
+    QCOMPARE(alt.names().size(), 5);
 }
 
 void TstDemoAccount::balanceTextAndOverdueWarning() {

@@ -168,6 +168,7 @@ void TstDemoContent::documents_data() {
     QTest::newRow("jpg") << ".jpg" << QByteArray("\xFF\xD8\xFF");
     QTest::newRow("png") << ".png" << QByteArray("\x89PNG");
     QTest::newRow("csv") << ".csv" << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("mdb") << ".mdb" << QByteArray("\x00\x01\x00\x00Standard Jet DB", 19);
 }
 
 void TstDemoContent::documents() {
@@ -193,6 +194,8 @@ void TstDemoContent::documents() {
         QVERIFY(data.trimmed().endsWith("%%EOF"));
     if (extension == QStringLiteral(".jpg"))
         QVERIFY(!QImage::fromData(data, "JPEG").isNull());
+    if (extension == QStringLiteral(".mdb"))
+        QCOMPARE(data.size(), 20 * 1000 * 1000);
     // The same document again is the same bytes.
     QCOMPARE(bytesOf(http_->call(QStringLiteral("BelgeIndir"), {sirano}).result().at(2)), data);
 }

@@ -1,6 +1,7 @@
 // The main window: frame, customer-type rules, the login step, the start-up loads, the exit.
 #include "BaglantiKontrol.h"
 #include "CaprazIslemler.h"
+#include "IcerikKaydi.h"
 #include "IslemKaydi.h"
 #include "MesajKaydedici.h"
 #include "MusteriTipiKurallari.h"
@@ -100,6 +101,8 @@ void TstAnaPencere::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     BaglantiKontrolBeklemesiAyarla(1);
     SurecBitirmeKancasiAyarla([this] { ++surecBitti_; });
+    // The content subsystem brings the banner steps of the start-up task.
+    IcerikSayfalariniKaydet();
     SayfaKaydi::Kaydet(Sayfa::ssepet, [](AnaPencereArayuzu& ana, QWidget* ebeveyn) -> SekmeSayfasi* {
         sonSepetSayfasi = new KayitciSayfa(ana, ebeveyn);
         sonSepetSayfasi->setObjectName(QStringLiteral("sepetsayfasi"));
@@ -384,7 +387,7 @@ void TstAnaPencere::baslangicYuklemeleri() {
     QCOMPARE(w.comdepartman()->currentIndex(), 0);
     QCOMPARE(reklamGosterildi_, 1);
     // Every step closed its own connection; the main connection was never used.
-    QCOMPARE(sunucu_->Sayi(QStringLiteral("GetPlatformName")), 4);
+    QCOMPARE(sunucu_->Sayi(QStringLiteral("GetPlatformName")), 7);
     QVERIFY(!w.bagc().Connected());
 }
 
@@ -430,8 +433,9 @@ void TstAnaPencere::baslangicSunucuYok() {
     w.bagc().Params[QStringLiteral("Port")] = QStringLiteral("1");
     w.BaslangicYukle();
     QTRY_VERIFY_WITH_TIMEOUT(!w.BaslangicSuruyor(), 30000);
-    // One connection message per server step; the elements stay empty, the window usable.
-    QCOMPARE(mesajlar_->Metinler(), QStringList(4, QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!")));
+    // One connection message per server step (ticker, three banners, advertisement count, reminder
+    // counts, departments); the elements stay empty, the window usable.
+    QCOMPARE(mesajlar_->Metinler(), QStringList(7, QStringLiteral("Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!")));
     QVERIFY(w.kayanyazi()->Ogeler().isEmpty());
     QCOMPARE(w.AcilisAdet(), 0);
     QCOMPARE(w.SekmeBasligi(Sayfa::ssepet), QStringLiteral("Sepet"));
