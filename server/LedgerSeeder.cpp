@@ -1,7 +1,7 @@
 #include "LedgerSeeder.h"
 #include "DemoDatabase.h"
-#include "DemoHesaplar.h"
 #include "DemoDate.h"
+#include "DemoHesaplar.h"
 #include "DemoRandom.h"
 #include "DemoTransaction.h"
 #include "PriceCalculator.h"
@@ -28,7 +28,6 @@ void renumber(DemoDatabase& db, const QString& table, const QString& prefix) {
         db.exec(QStringLiteral("UPDATE %1 SET EVRAKNO=? WHERE IDNO=?").arg(table),
                 {QStringLiteral("%1%2").arg(prefix).arg(i + 1, 6, 10, QChar(u'0')), ids[i]});
 }
-
 
 // The account of the demo's own user (registered on first sign-in) shows every case of the account
 // pages: a collection with a card receipt (number 17) and one whose receipt is an exact multiple of

@@ -34,9 +34,7 @@ Kaynaklar& kaynaklar() {
 
 int ieSurumu() { return kaynaklar().ieSurumu ? kaynaklar().ieSurumu() : IESurumu(); }
 QString chromeYolu() { return kaynaklar().chromeYolu ? kaynaklar().chromeYolu() : ChromeYolu(); }
-QString odemeTabani() {
-    return kaynaklar().taban.isEmpty() ? KurulumAyarlari::Al().odemeAdresi : kaynaklar().taban;
-}
+QString odemeTabani() { return kaynaklar().taban.isEmpty() ? KurulumAyarlari::Al().odemeAdresi : kaynaklar().taban; }
 } // namespace
 
 void TSanalPosSayfasi::TarayiciKaynaklariAyarla(std::function<int()> ie, std::function<QString()> chrome) {
@@ -71,8 +69,8 @@ void TSanalPosSayfasi::Gosterildi() {
     sonAdres_.clear();
     const QString durum = CariDurumAl();
     if (durum.isEmpty()) {
-        MesajSor(QStringLiteral("Bağlantı Hatası \r\nLütfen Sonra Tekrar Deneyiniz !"), TMsgDlgType::mtError,
-                 mbOKOnly, TMsgDlgBtn::mbOK);
+        MesajSor(QStringLiteral("Bağlantı Hatası \r\nLütfen Sonra Tekrar Deneyiniz !"), TMsgDlgType::mtError, mbOKOnly,
+                 TMsgDlgBtn::mbOK);
         // After this page's show event, not inside it.
         QTimer::singleShot(0, this, [this] { ana_.SayfaGoster(Sayfa::sstoklistesi); });
         return;

@@ -137,8 +137,10 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* sahip) : QDialog(sahip) {
     cxGrid2->setDataSet(fatura);
     IzgaraKiti::SutunlariEkle(cxGrid2, faturaSutunlari());
     cxGrid2->addFooterSummary({TGridSummary::Kind::Count, QStringLiteral("cxGridDBTableView1OEMNO"), {}, {}});
-    cxGrid2->addFooterSummary({TGridSummary::Kind::Sum, QStringLiteral("cxGridDBTableView1STOKHAR_MIKTAR"),
-                               QStringLiteral("STOKHAR_MIKTAR"), {}});
+    cxGrid2->addFooterSummary({TGridSummary::Kind::Sum,
+                               QStringLiteral("cxGridDBTableView1STOKHAR_MIKTAR"),
+                               QStringLiteral("STOKHAR_MIKTAR"),
+                               {}});
     cxGrid2->setColumnAutoWidth(true);
     dikey->addWidget(cxGrid2, 1);
 
@@ -146,10 +148,10 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* sahip) : QDialog(sahip) {
     auto* bilgiler = Adli<QGroupBox>(this, "GroupBox1", QStringLiteral("Evrak Bilgileri"));
     auto* bilgiIzgara = new QGridLayout(bilgiler);
     const std::pair<const char*, QLabel**> basliklar[] = {{"Tarih:", &_tarih},
-                                                         {"Evrak Cinsi:", &_evrakcinsi},
-                                                         {"Temsilci:", &_saticiadi},
-                                                         {"Evrak No:", &_evrakno},
-                                                         {"Vade (Gün):", &_vadegun}};
+                                                          {"Evrak Cinsi:", &_evrakcinsi},
+                                                          {"Temsilci:", &_saticiadi},
+                                                          {"Evrak No:", &_evrakno},
+                                                          {"Vade (Gün):", &_vadegun}};
     const char* degerAdlari[] = {"_tarih", "_evrakcinsi", "_saticiadi", "_evrakno", "_vadegun"};
     int r = 0;
     for (const auto& [baslik, deger] : basliklar) {
@@ -220,6 +222,9 @@ bool Tayrinti_fatura::FaturaAltYukle(TSQLConnection& baglanti, int idno) {
 }
 
 void Tayrinti_fatura::EnIyile() {
+    // Deliberate change: the money format comes before the best fit (not after it), so that the fit
+    // measures the amounts as they are shown and no amount is cut short.
+    AlanBicimle(*fatura);
     cxGrid2->bestFit();
     fatura->First();
     alt->First();
@@ -240,7 +245,6 @@ void Tayrinti_fatura::EnIyile() {
     const int genislik = IzgaraKiti::EkranGenisligi(this);
     resize(genislik - 80, e.height() - 150);
     move(e.left() + 40, e.top() + 75);
-    AlanBicimle(*fatura);
 }
 
 void Tayrinti_fatura::KapatClick() { close(); }

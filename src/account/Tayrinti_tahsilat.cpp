@@ -27,9 +27,9 @@ struct TahsilatSutunu {
     bool sunulur;
 };
 constexpr TahsilatSutunu kSutunlar[] = {
-    {"Tarih", true, true},        {"Türü", true, true},         {"Cins", true, true},   {"EvrakNo", false, true},
-    {"Vade", true, true},         {"Tutar", true, true},        {"Kur", false, false},  {"KurTL", false, false},
-    {"Açıklama", true, true},     {"Döviz Tutar", false, false}, {"Ref", false, true}, {"Saat", false, true},
+    {"Tarih", true, true},    {"Türü", true, true},          {"Cins", true, true},  {"EvrakNo", false, true},
+    {"Vade", true, true},     {"Tutar", true, true},         {"Kur", false, false}, {"KurTL", false, false},
+    {"Açıklama", true, true}, {"Döviz Tutar", false, false}, {"Ref", false, true},  {"Saat", false, true},
 };
 } // namespace
 

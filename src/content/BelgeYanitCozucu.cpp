@@ -22,10 +22,12 @@ bool BelgeYanitCozucu::hata(const char* neden) {
     return false;
 }
 
-void BelgeYanitCozucu::baytEkle() {
-    tampon_.append(static_cast<char>(sayi_));
-    if (tampon_.size() - sonBildirilen_ >= kParca) {
-        sonBildirilen_ = tampon_.size();
+void BelgeYanitCozucu::baytEkle(int deger) {
+    if (uzunluk_ == tampon_.size())
+        tampon_.resize(std::max<qsizetype>(kParca, tampon_.size() * 2));
+    tampon_.data()[uzunluk_++] = static_cast<char>(deger);
+    if (uzunluk_ - sonBildirilen_ >= kParca) {
+        sonBildirilen_ = uzunluk_;
         if (parca_ && boy_ != 0)
             parca_(sonBildirilen_, boy_);
     }
@@ -56,6 +58,33 @@ bool BelgeYanitCozucu::Besle(const char* p, std::size_t n) {
         return false;
     }
     for (std::size_t i = 0; i < n; ++i) {
+        // The bulk of a reply: "d," "dd," "ddd," read whole while four characters are at hand.
+        if (durum_ == Durum::BaytBekle || durum_ == Durum::BaytIlk) {
+            while (i + 4 <= n) {
+                unsigned v = static_cast<unsigned char>(p[i]) - '0';
+                if (v > 9)
+                    break;
+                std::size_t j = i + 1;
+                const unsigned b = static_cast<unsigned char>(p[j]) - '0';
+                if (b <= 9) {
+                    if (v == 0)
+                        break;
+                    v = v * 10 + b;
+                    const unsigned c3 = static_cast<unsigned char>(p[++j]) - '0';
+                    if (c3 <= 9) {
+                        v = v * 10 + c3;
+                        ++j;
+                    }
+                }
+                if (p[j] != ',' || v > 255)
+                    break;
+                baytEkle(static_cast<int>(v));
+                durum_ = Durum::BaytBekle;
+                i = j + 1;
+            }
+            if (i >= n)
+                break;
+        }
         const char c = p[i];
         switch (durum_) {
         case Durum::BaytIlk:
@@ -71,7 +100,7 @@ bool BelgeYanitCozucu::Besle(const char* p, std::size_t n) {
             if (c == ']' && durum_ == Durum::BaytIlk) {
                 durum_ = Durum::SonucKapa;
                 if (parca_ && boy_ != 0)
-                    parca_(tampon_.size(), boy_);
+                    parca_(uzunluk_, boy_);
                 break;
             }
             return hata("akımda bayt olmayan bir değer var");
@@ -85,7 +114,7 @@ bool BelgeYanitCozucu::Besle(const char* p, std::size_t n) {
                     return hata("akımda bayt olmayan bir değer var");
                 break;
             }
-            baytEkle();
+            baytEkle(static_cast<int>(sayi_));
             durum_ = Durum::BaytSonrasi;
             [[fallthrough]];
         case Durum::BaytSonrasi:
@@ -99,7 +128,7 @@ bool BelgeYanitCozucu::Besle(const char* p, std::size_t n) {
                 durum_ = Durum::SonucKapa;
                 // The last read: shorter than a chunk, possibly empty.
                 if (parca_ && boy_ != 0)
-                    parca_(tampon_.size(), boy_);
+                    parca_(uzunluk_, boy_);
                 break;
             }
             return hata("akımda bayt olmayan bir değer var");
@@ -176,8 +205,9 @@ bool BelgeYanitCozucu::Besle(const char* p, std::size_t n) {
             if (hane_ == 0)
                 return hata("boy tamsayı değil");
             boy_ = eksi_ ? -sayi_ : sayi_;
+            // Sized for the announced document (one byte more shows a longer stream without growing).
             if (boy_ > 0)
-                tampon_.reserve(static_cast<qsizetype>(std::min(boy_, kEnFazlaAyirma)));
+                tampon_.resize(static_cast<qsizetype>(std::min(boy_ + 1, kEnFazlaAyirma)));
             durum_ = Durum::Virgul1;
             [[fallthrough]];
         case Durum::Virgul1:
@@ -207,7 +237,7 @@ bool BelgeYanitCozucu::Besle(const char* p, std::size_t n) {
             if (++nullHarf_ == 4) {
                 durum_ = Durum::SonucKapa;
                 if (parca_ && boy_ != 0)
-                    parca_(tampon_.size(), boy_);
+                    parca_(uzunluk_, boy_);
             }
             break;
         case Durum::SonucKapa:
@@ -234,6 +264,7 @@ bool BelgeYanitCozucu::Besle(const char* p, std::size_t n) {
 }
 
 void BelgeYanitCozucu::Bitir() {
+    tampon_.resize(static_cast<qsizetype>(uzunluk_));
     if (!hata_.isEmpty()) {
         if (hata_.startsWith(QLatin1String(kYontem)))
             throw EProtocolError(hata_);

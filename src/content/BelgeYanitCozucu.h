@@ -30,6 +30,7 @@ public:
     const QString& Hata() const { return hata_; }
     std::int64_t Boy() const { return boy_; }
     const QString& Adi() const { return adi_; }
+    // The document's bytes (complete after Bitir).
     QByteArray& Tampon() { return tampon_; }
 
 private:
@@ -55,7 +56,7 @@ private:
     };
 
     bool hata(const char* neden);
-    void baytEkle();
+    void baytEkle(int deger);
     bool adiCoz();
 
     ParcaBildirimi parca_;
@@ -70,7 +71,8 @@ private:
     int nullHarf_ = 0;
     std::int64_t boy_ = 0;
     QString adi_;
-    QByteArray tampon_;
+    QByteArray tampon_;    // sized ahead; uzunluk_ bytes of it are the document
+    std::int64_t uzunluk_ = 0;
     std::int64_t sonBildirilen_ = 0;
     std::int64_t alinanGovde_ = 0;
 };

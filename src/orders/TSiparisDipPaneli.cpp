@@ -31,7 +31,7 @@ TSiparisDipPaneli::TSiparisDipPaneli(QWidget* ebeveyn) : QWidget(ebeveyn) {
     yatay->setSpacing(4);
 
     auto* bilgi = Adli<QGroupBox>(this, "GroupBox1", QStringLiteral("Sipariş Bilgileri"));
-    bilgi->setFixedWidth(300);
+    bilgi->setFixedWidth(360);
     auto* izgara = new QGridLayout(bilgi);
     izgara->setContentsMargins(6, 4, 6, 4);
     izgara->setVerticalSpacing(2);

@@ -62,6 +62,8 @@ void Ttumsiparisler::Getir() {
         bakiyesepet_->CopyFromReader(std::move(vekil.TumSiparislerVer(carino, stokno).Veri()));
         AlanBicimle(*bakiyesepet_);
     });
+    // The shares of the stretched columns follow their contents.
+    cxGrid1_->bestFit();
 }
 
 void Ttumsiparisler::Goster() { SiparisGorunumu::Boyutla(this, true); }

@@ -217,6 +217,9 @@ void TGridView::applyColumnLayout() {
 }
 
 void TGridView::onColumnChanged(bool layout) {
+    // A column shown, hidden or resized takes its share again.
+    if (layout && autoWidth_ && !applyingLayout_)
+        fitAutoWidth();
     if (layout) {
         applyColumnLayout();
         header_->viewport()->update();
@@ -573,10 +576,17 @@ void TGridView::setColumnAutoWidth(bool on) {
 
 void TGridView::fitAutoWidth() {
     const int room = viewport()->width();
+    // A width set since the last fit (by the program or the user) is the column's own again.
+    const auto oz = [this](const TGridColumn* c) {
+        const auto f = autoFitted_.constFind(c);
+        if (f == autoFitted_.constEnd() || *f != c->width())
+            autoBase_.insert(c, qMax(1, c->width()));
+        return autoBase_.value(c);
+    };
     int total = 0;
     for (const TGridColumn* c : columns_)
         if (c->isVisible())
-            total += qMax(1, c->width());
+            total += oz(c);
     if (total <= 0 || room <= 0)
         return;
     applyingLayout_ = true;
@@ -585,15 +595,17 @@ void TGridView::fitAutoWidth() {
     for (TGridColumn* c : columns_) {
         if (!c->isVisible())
             continue;
-        const int w = static_cast<int>(std::floor(double(qMax(1, c->width())) * room / total));
+        const int w = static_cast<int>(std::floor(double(autoBase_.value(c)) * room / total));
         const QSignalBlocker block(c);
         c->setWidth(w);
+        autoFitted_.insert(c, c->width());
         used += w;
         last = c;
     }
     if (last) {
         const QSignalBlocker block(last);
         last->setWidth(last->width() + room - used);
+        autoFitted_.insert(last, last->width());
     }
     applyingLayout_ = false;
     applyColumnLayout();

@@ -4,6 +4,7 @@
 #include "TGridSummary.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QTableView>
 
@@ -257,6 +258,10 @@ private:
     bool footerVisible_ = false;
     bool groupingAllowed_ = false;
     bool autoWidth_ = false;
+    // Auto width: each column's own width, which the shares are taken from (fitting at a small
+    // size must not lose the proportions), and the width the last fit gave it.
+    QHash<const TGridColumn*, int> autoBase_;
+    QHash<const TGridColumn*, int> autoFitted_;
     bool inGeometry_ = false;
     bool applyingLayout_ = false;
     bool syncing_ = false;

@@ -18,12 +18,20 @@
 #include "Tayrinti_tahsilat.h"
 
 #include <QMenu>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
 #include <optional>
 
 namespace {
+
+// One fault of the demo server, set field by field.
+template <typename F> DemoFault ariza(F ayarla) {
+    DemoFault f;
+    ayarla(f);
+    return f;
+}
 
 using Tutar = std::optional<double>; // empty: a null cell
 
@@ -125,9 +133,8 @@ private slots:
         // 0.1 + 0.2 - 0.3 is not 0 in doubles: the cents settle it.
         QTest::newRow("settled in cents") << BorcAlacak{{0.1, 0.0}, {0.2, 0.0}, {0.0, 0.3}}
                                           << QList<double>{0.1, 0.3, 0} << QStringList{"B", "B", " "};
-        QTest::newRow("empty amounts count as 0")
-            << BorcAlacak{{Tutar(), 25.5}, {Tutar(), Tutar()}, {30.0, Tutar()}} << QList<double>{-25.5, -25.5, 4.5}
-            << QStringList{"A", "A", "B"};
+        QTest::newRow("empty amounts count as 0") << BorcAlacak{{Tutar(), 25.5}, {Tutar(), Tutar()}, {30.0, Tutar()}}
+                                                  << QList<double>{-25.5, -25.5, 4.5} << QStringList{"A", "A", "B"};
         QTest::newRow("empty statement") << BorcAlacak{} << QList<double>{} << QStringList{};
     }
     void bakiyeHesabi() {
@@ -168,7 +175,8 @@ private slots:
         QVERIFY(!t.ControlsDisabled());
         // On the page: the rows still show, with the reason as the only message besides the load's.
         sayfa->EKSTRE().SetData(ekstre({{10.0, 0.0}, {0.0, 4.0}}, bakiyeVar, dVar));
-        sunucu.setFault(QStringLiteral("CariEkstreVer"), DemoFault{.errorMessage = QStringLiteral("meşgul")});
+        sunucu.setFault(QStringLiteral("CariEkstreVer"),
+                        ariza([](DemoFault& f) { f.errorMessage = QStringLiteral("meşgul"); }));
         goster();
         QTRY_COMPARE(mesajlar->Kayitlar().size(), 2);
         QVERIFY(mesajlar->Kayitlar().at(0).metin.contains(alan));
@@ -204,7 +212,7 @@ private slots:
         TMesgulGostergesi* gif = ana->MesgulGostergesi(Sayfa::sccariekstre);
         QVERIFY(gif);
         QCOMPARE(gif->objectName(), QStringLiteral("gifekstre"));
-        sunucu.setFault(QStringLiteral("CariEkstreVer"), DemoFault{.delayMs = 400});
+        sunucu.setFault(QStringLiteral("CariEkstreVer"), ariza([](DemoFault& f) { f.delayMs = 400; }));
         ana->SayfaGoster(Sayfa::sccariekstre);
         QVERIFY(sayfa->Yukleniyor());
         QVERIFY(!sayfa->cxGrid5()->isEnabled());
@@ -238,8 +246,8 @@ private slots:
         QStringList basliklar;
         for (TGridColumn* c : g->visibleColumns())
             basliklar << c->headerText();
-        QCOMPARE(basliklar, (QStringList{"Tarih", "Tür Adı", "Evrak No", "Borç", "Alacak", "Kur", "Bakiye", "D",
-                                         "Açıklama"}));
+        QCOMPARE(basliklar,
+                 (QStringList{"Tarih", "Tür Adı", "Evrak No", "Borç", "Alacak", "Kur", "Bakiye", "D", "Açıklama"}));
         for (const char* gizli : {"cxGridDBTableView4CARINO", "cxGridDBTableView4IDNO"}) {
             QVERIFY(!g->column(gizli)->isVisible());
             QVERIFY(!g->column(gizli)->isOffered());
@@ -272,7 +280,7 @@ private slots:
     void basarisizYuklemedeBakiyeYineHesaplanir() {
         // Rows the table already holds, with balances that no longer fit them.
         sayfa->EKSTRE().SetData(ekstre({{100.0, 0.0}, {40.0, 0.0}, {0.0, 150.0}}));
-        sunucu.setFault(QStringLiteral("CariEkstreVer"), DemoFault{.dropConnection = true});
+        sunucu.setFault(QStringLiteral("CariEkstreVer"), ariza([](DemoFault& f) { f.dropConnection = true; }));
         goster();
         QTRY_COMPARE(mesajlar->Metinler(), QStringList{"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"});
         QCOMPARE(bakiyeler(sayfa->EKSTRE()), (QList<double>{100, 140, -10}));
@@ -282,7 +290,8 @@ private slots:
     }
 
     void hicYuklenmemisTabloKapaliKalir() {
-        sunucu.setFault(QStringLiteral("CariEkstreVer"), DemoFault{.errorMessage = QStringLiteral("hata")});
+        sunucu.setFault(QStringLiteral("CariEkstreVer"),
+                        ariza([](DemoFault& f) { f.errorMessage = QStringLiteral("hata"); }));
         goster();
         QTRY_COMPARE(mesajlar->Kayitlar().size(), 1);
         QVERIFY(!sayfa->EKSTRE().Active());
@@ -314,12 +323,14 @@ private slots:
         int goruntulenenSatir = -1;
         if (beklenen == 2)
             Deney::ModaldaCalistir<Tayrinti_fatura>([&](Tayrinti_fatura& d) {
+                const auto kapat = qScopeGuard([&] { d.reject(); });
                 acilan = d.windowTitle();
                 goruntulenenSatir = d.fatura->RecordCount();
                 d.KapatClick();
             });
         if (beklenen == 1)
             Deney::ModaldaCalistir<Tayrinti_tahsilat>([&](Tayrinti_tahsilat& d) {
+                const auto kapat = qScopeGuard([&] { d.reject(); });
                 acilan = d.windowTitle();
                 goruntulenenSatir = d.TAH->RecordCount();
                 d.KapatClick();
@@ -340,8 +351,8 @@ private slots:
             QCOMPARE(acilan, beklenen == 2 ? QStringLiteral("Evrak Ayrıntısı") : QStringLiteral("Evrak Ayrıntı"));
             QVERIFY(goruntulenenSatir > 0);
             // The dialog got the row's document.
-            const auto gelen = sunucu.receivedParameters(beklenen == 2 ? QStringLiteral("FaturaGetir")
-                                                                       : QStringLiteral("Tahsilat"));
+            const auto gelen =
+                sunucu.receivedParameters(beklenen == 2 ? QStringLiteral("FaturaGetir") : QStringLiteral("Tahsilat"));
             QVERIFY(!gelen.isEmpty());
             QCOMPARE(gelen.last().last().toInt(), idno);
         }

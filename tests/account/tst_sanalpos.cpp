@@ -21,6 +21,13 @@
 #endif
 
 namespace {
+
+// One fault of the demo server, set field by field.
+template <typename F> DemoFault ariza(F ayarla) {
+    DemoFault f;
+    ayarla(f);
+    return f;
+}
 const QString kDurumYok = QStringLiteral("Bağlantı Hatası \r\nLütfen Sonra Tekrar Deneyiniz !");
 const QString kGuvenliDegil =
     QStringLiteral("Sisteminiz Güvenli Değil\r\nÖdeme Alamıyoruz !\r\nLütfen Windows'u güncelleyiniz");
@@ -99,14 +106,18 @@ private slots:
         QTest::addColumn<QString>("bakiye");
         QTest::addColumn<QString>("sorgu");
         QTest::newRow("blanks and Turkish letters")
-            << "DEMO OTO YEDEK PARÇA" << "12.345,67"
+            << "DEMO OTO YEDEK PARÇA"
+            << "12.345,67"
             << "carino=1003&sube=MERKEZ&firmasi=DEMO%20OTO%20YEDEK%20PAR%C3%87A&bakiye=12.345%2C67";
-        QTest::newRow("ampersand") << "A&B OTO" << "-250,00"
+        QTest::newRow("ampersand") << "A&B OTO"
+                                   << "-250,00"
                                    << "carino=1003&sube=MERKEZ&firmasi=A%26B%20OTO&bakiye=-250%2C00";
-        QTest::newRow("number sign") << "ŞAHİN #2 OTOMOTİV" << "0,00"
+        QTest::newRow("number sign") << "ŞAHİN #2 OTOMOTİV"
+                                     << "0,00"
                                      << "carino=1003&sube=MERKEZ&firmasi=%C5%9EAH%C4%B0N%20%232%20OTOMOT%C4%B0V"
                                         "&bakiye=0%2C00";
-        QTest::newRow("equals and plus") << "X=Y+Z" << "   "
+        QTest::newRow("equals and plus") << "X=Y+Z"
+                                         << "   "
                                          << "carino=1003&sube=MERKEZ&firmasi=X%3DY%2BZ&bakiye=%20%20%20";
     }
     void odemeAdresi() {
@@ -168,11 +179,16 @@ private slots:
         QTest::addColumn<int>("surum");
         QTest::addColumn<QString>("chrome");
         QTest::addColumn<QString>("beklenen"); // "motor", "chrome", "red"
-        QTest::newRow("engine 15") << 15 << "/opt/google/chrome/chrome" << "motor";
-        QTest::newRow("engine 14, Chrome") << 14 << "/opt/google/chrome/chrome" << "chrome";
-        QTest::newRow("no engine, Chrome path trimmed") << 0 << "  /usr/bin/chromium \t" << "chrome";
-        QTest::newRow("no engine, blank Chrome path") << 0 << "   " << "red";
-        QTest::newRow("neither") << 14 << "" << "red";
+        QTest::newRow("engine 15") << 15 << "/opt/google/chrome/chrome"
+                                   << "motor";
+        QTest::newRow("engine 14, Chrome") << 14 << "/opt/google/chrome/chrome"
+                                           << "chrome";
+        QTest::newRow("no engine, Chrome path trimmed") << 0 << "  /usr/bin/chromium \t"
+                                                        << "chrome";
+        QTest::newRow("no engine, blank Chrome path") << 0 << "   "
+                                                      << "red";
+        QTest::newRow("neither") << 14 << ""
+                                 << "red";
     }
     void yedekSirasi() {
         QFETCH(int, surum);
@@ -190,7 +206,8 @@ private slots:
             QVERIFY(mesajlar->Kayitlar().isEmpty());
         } else if (beklenen == QStringLiteral("chrome")) {
             QVERIFY(!sayfa->sitem() || !sayfa->sitem()->isVisible());
-            QCOMPARE(baslatilanlar, (QList<QStringList>{{chrome.trimmed(), QStringLiteral("--start-maximized"), adres}}));
+            QCOMPARE(baslatilanlar,
+                     (QList<QStringList>{{chrome.trimmed(), QStringLiteral("--start-maximized"), adres}}));
             QVERIFY(mesajlar->Kayitlar().isEmpty());
         } else {
             QVERIFY(!sayfa->sitem() || !sayfa->sitem()->isVisible());
@@ -210,7 +227,8 @@ private slots:
         QFETCH(bool, sunucuHatasi);
         TSanalPosSayfasi::TarayiciKaynaklariAyarla([] { return 100; }, [] { return QStringLiteral("/usr/bin/x"); });
         if (sunucuHatasi)
-            sunucu.setFault(QStringLiteral("CariDurumVer"), DemoFault{.errorMessage = QStringLiteral("hata")});
+            sunucu.setFault(QStringLiteral("CariDurumVer"),
+                            ariza([](DemoFault& f) { f.errorMessage = QStringLiteral("hata"); }));
         else
             ana->sbilgi().SetCARINO(999999); // an account the server does not know has no status
         goster();

@@ -22,20 +22,8 @@
 using namespace Deney;
 
 namespace {
-void bekle(const std::function<bool()>& kosul) {
-    QElapsedTimer t;
-    t.start();
-    while (!kosul() && t.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
-void kaydet(QWidget* w, const QString& yol) {
-    if (!w->grab().save(yol))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(yol));
-    else
-        std::printf("%s\n", qPrintable(yol));
-}
+void bekle(const std::function<bool()>& kosul) { EkranBekle(kosul); }
+void kaydet(QWidget* w, const QString& yol) { EkranKaydet(w, yol); }
 } // namespace
 
 int main(int argc, char** argv) {

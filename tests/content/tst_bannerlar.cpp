@@ -64,7 +64,7 @@ private slots:
 private:
     // A fake server answering the start-up steps; the banners as given.
     void sahteBaslangic(const QByteArray& ust, const QByteArray& serit, const QByteArray& alt, int reklam = 0);
-    Tacilisreklam* diyalogBekle();
+    void diyalogdaCalistir(std::function<void(Tacilisreklam&)> adim);
 
     std::unique_ptr<TForm1> w_;
     std::unique_ptr<MesajKaydedici> mesajlar_;
@@ -103,14 +103,19 @@ void TstBannerlar::sahteBaslangic(const QByteArray& ust, const QByteArray& serit
     w_->bagc().Params[QStringLiteral("Port")] = QString::number(sahte_->Port());
 }
 
-Tacilisreklam* TstBannerlar::diyalogBekle() {
-    Tacilisreklam* d = nullptr;
-    [&] {
-        QTRY_VERIFY_WITH_TIMEOUT((d = qobject_cast<Tacilisreklam*>(QApplication::activeModalWidget())) != nullptr,
-                                 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(!d->Yukleniyor(), 15000);
-    }();
-    return d;
+void TstBannerlar::diyalogdaCalistir(std::function<void(Tacilisreklam&)> adim) {
+    // Polled, not waited for: the dialog opens later, from the start-up task's completion, and its
+    // exec() must not run on top of a wait of this test.
+    auto* saat = new QTimer(this);
+    connect(saat, &QTimer::timeout, this, [saat, adim = std::move(adim)] {
+        auto* d = qobject_cast<Tacilisreklam*>(QApplication::activeModalWidget());
+        if (!d || d->Yukleniyor())
+            return;
+        saat->stop();
+        saat->deleteLater();
+        adim(*d);
+    });
+    saat->start(20);
 }
 
 void TstBannerlar::demoBannerlari() {
@@ -204,8 +209,8 @@ void TstBannerlar::tekReklam() {
     sahte_->Yanit(QStringLiteral("AcilisREklamVer"),
                   reklamYaniti(resimBaytlari("JPEG", 300, 200).toHex(), "Yeni Gelenler", "#YENİ#"));
     bool bitti = false;
-    QTimer::singleShot(0, this, [&] {
-        Tacilisreklam* d = diyalogBekle();
+    diyalogdaCalistir([&](Tacilisreklam& dlg) {
+        Tacilisreklam* d = &dlg;
         QCOMPARE(d->Label2->text(), QStringLiteral("1 / 1"));
         QCOMPARE(d->Label1->text(), QStringLiteral("Yeni Gelenler"));
         QVERIFY(!d->Resim().isNull());
@@ -244,8 +249,8 @@ void TstBannerlar::tuslarKapatir() {
     sahteBaslangic(bos, bos, bos, 2);
     sahte_->Yanit(QStringLiteral("AcilisREklamVer"), reklamYaniti(resimBaytlari("JPEG", 30, 20).toHex(), "R", arama));
     bool bitti = false;
-    QTimer::singleShot(0, this, [&] {
-        Tacilisreklam* d = diyalogBekle();
+    diyalogdaCalistir([&](Tacilisreklam& dlg) {
+        Tacilisreklam* d = &dlg;
         if (tus < 0)
             QTest::mouseClick(d->cxImage1, Qt::LeftButton);
         else

@@ -12,6 +12,10 @@
 #include "TSonucBilgisi.h"
 #include "UcNoktaAyarlari.h"
 
+#include <QElapsedTimer>
+
+#include <cstdio>
+
 namespace Deney {
 
 DemoServer& Sunucu() {
@@ -80,6 +84,22 @@ TClientDataSet& Tablo(const QObject* kok, const QString& ad) {
     if (!t)
         throw EHata(QStringLiteral("no table ") + ad);
     return *t;
+}
+
+void EkranBekle(const std::function<bool()>& kosul) {
+    QElapsedTimer t;
+    t.start();
+    while (!kosul() && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
+void EkranKaydet(QWidget* w, const QString& yol) {
+    if (!w->grab().save(yol))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(yol));
+    else
+        std::printf("%s\n", qPrintable(yol));
 }
 
 } // namespace Deney

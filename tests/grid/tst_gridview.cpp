@@ -41,6 +41,7 @@ private slots:
     void groupingMakesGroupRowsWithSums();
     void bestFitWidensColumn();
     void weightedWidthsApplyToVisibleColumns();
+    void autoWidthKeepsTheColumnsShares();
     void detachAttachKeepsNoStaleRows();
     void focusFollowsTheTable();
     void columnChooserListsOfferedColumns();
@@ -479,6 +480,27 @@ void tst_GridView::weightedWidthsApplyToVisibleColumns() {
     grid_->column("TARIH")->setVisible(false);
     grid_->applyWeightedWidths(1230);
     QCOMPARE(grid_->column("ADI")->width(), 400);
+}
+
+void tst_GridView::autoWidthKeepsTheColumnsShares() {
+    for (TGridColumn* c : grid_->gridColumns())
+        c->setWidth(100);
+    grid_->column("ADI")->setWidth(300);
+    grid_->setColumnAutoWidth(true);
+    // A fit at a tiny size (a window not laid out yet) must not lose the proportions.
+    grid_->resize(60, 420);
+    QCoreApplication::processEvents();
+    grid_->resize(900, 420);
+    QCoreApplication::processEvents();
+    const int adi = grid_->column("ADI")->width(), durum = grid_->column("DURUM")->width();
+    QVERIFY2(qAbs(adi - 3 * durum) <= 3, qPrintable(QStringLiteral("%1 vs %2").arg(adi).arg(durum)));
+    // A column shown later takes its share; the columns still fill the view.
+    grid_->column("STOK_STOKNO")->setVisible(true);
+    int toplam = 0;
+    for (const TGridColumn* c : grid_->visibleColumns())
+        toplam += c->width();
+    QCOMPARE(toplam, grid_->viewport()->width());
+    QVERIFY(grid_->column("STOK_STOKNO")->width() >= durum * 9 / 10 - 2);
 }
 
 void tst_GridView::detachAttachKeepsNoStaleRows() {

@@ -169,11 +169,12 @@ void TstDemoAccount::invoiceLinesAddUpToItsTotals_data() {
 
 void TstDemoAccount::invoiceLinesAddUpToItsTotals() {
     QFETCH(int, yon);
-    const QVariantMap f = server_
-                              .query(QStringLiteral("SELECT IDNO,CARINO,EVRAKNO,TUR,VADE FROM fatura WHERE YON=? AND TOPLAM IS NOT NULL"
-                                                    " ORDER BY IDNO DESC LIMIT 1"),
-                                     {yon})
-                              .value(0);
+    const QVariantMap f =
+        server_
+            .query(QStringLiteral("SELECT IDNO,CARINO,EVRAKNO,TUR,VADE FROM fatura WHERE YON=? AND TOPLAM IS NOT NULL"
+                                  " ORDER BY IDNO DESC LIMIT 1"),
+                   {yon})
+            .value(0);
     QVERIFY(!f.isEmpty());
     const DsTable lines =
         http_->table(QStringLiteral("FaturaGetir"), {f.value("CARINO").toInt(), f.value("IDNO").toInt()});
