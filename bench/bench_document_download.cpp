@@ -297,8 +297,8 @@ int main(int argc, char** argv) {
     std::printf("  libcurl POST, reply in memory     %8.1f ms\n", Median(downMs));
     std::printf("  simdjson DOM parse of the reply   %8.1f ms\n", Median(parseMs));
     std::printf("1. baseline: download + parse        %8.1f ms\n", baseline);
-    std::printf("2. page: click -> file on desktop   %8.1f ms = %.2f x baseline (target <= %.1f x) %s\n", endToEnd, ratio,
-                kMaxRatio, ratio <= kMaxRatio ? "PASS" : "FAIL");
+    std::printf("2. page: click -> file on desktop   %8.1f ms = %.2f x baseline (target <= %.1f x) %s\n", endToEnd,
+                ratio, kMaxRatio, ratio <= kMaxRatio ? "PASS" : "FAIL");
     std::printf("3. peak memory growth (worst run)   %8.1f MB = %.2f x document (target <= %.1f x) %s\n",
                 worstGrowth / 1e6, growth, kMaxMemory, growth <= kMaxMemory ? "PASS" : "FAIL");
     if (server.state() == QProcess::Running) {

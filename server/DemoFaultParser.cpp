@@ -18,6 +18,14 @@ bool DemoFaultParser::parse(const QString& spec, QString* method, DemoFault* fau
             }
             break;
         }
+        if (rest.startsWith(QStringLiteral("reply="))) {
+            f.replyBody = rest.mid(6).toUtf8();
+            if (f.replyBody.isEmpty()) {
+                *error = QStringLiteral("reply= boş olamaz");
+                return false;
+            }
+            break;
+        }
         const qsizetype comma = rest.indexOf(u',');
         const QString item = (comma < 0 ? rest : rest.left(comma)).trimmed();
         rest = comma < 0 ? QString() : rest.mid(comma + 1);
@@ -36,6 +44,8 @@ bool DemoFaultParser::parse(const QString& spec, QString* method, DemoFault* fau
             f.malformedJson = true;
         else if (key == QStringLiteral("drop") && value.isEmpty())
             f.dropConnection = true;
+        else if (key == QStringLiteral("nolength") && value.isEmpty())
+            f.noLength = true;
         else
             ok = false;
         if (!ok) {

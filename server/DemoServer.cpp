@@ -90,6 +90,16 @@ int DemoServer::callCount(const QString& method) const { return log_->count(meth
 
 void DemoServer::clearReceived() { log_->clear(); }
 
+qint64 DemoServer::keptParameterBytes() const { return log_->keptBytes(); }
+
+qint64 DemoServer::heldRequestBytes() const {
+    qint64 held = 0;
+    if (core_)
+        QMetaObject::invokeMethod(
+            core_, [&] { held = core_->heldRequestBytes(); }, Qt::BlockingQueuedConnection);
+    return held;
+}
+
 void DemoServer::expireSessions() {
     if (!core_)
         return;

@@ -41,11 +41,15 @@ public:
     void clearFault(const QString& method);
     void clearFaults();
 
-    // The parameter arrays received for a method, oldest first (at most the last 200 calls).
+    // The parameter arrays of the accepted calls of a method, oldest first (at most the last 200 calls,
+    // and 16 MiB of request text over all methods).
     QList<QJsonArray> receivedParameters(const QString& method) const;
     QJsonArray lastParameters(const QString& method) const; // empty when never called
     int callCount(const QString& method) const;
     void clearReceived();
+    // Bytes of request text the parameter log keeps, and request bytes all connections hold now.
+    qint64 keptParameterBytes() const;
+    qint64 heldRequestBytes() const;
 
     // Every session id handed out so far becomes invalid (the next call answers 403 SessionExpired).
     void expireSessions();

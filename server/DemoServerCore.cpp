@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <atomic>
 
@@ -106,6 +107,8 @@ bool DemoServerCore::open(const DemoServerOptions& options, const QString& dataD
     addFamily<RequestMethods>();
     web_ = std::make_unique<WebEndpoints>(ctx_);
 
+    limits_ = options.http;
+    budget_ = std::make_unique<HttpBudget>(limits_.maxHeldBytes);
     server_ = new QTcpServer(this);
     connect(server_, &QTcpServer::newConnection, this, &DemoServerCore::onNewConnection);
     const QHostAddress address(options.listenAddress.isEmpty() ? QStringLiteral("127.0.0.1") : options.listenAddress);
@@ -129,6 +132,7 @@ void DemoServerCore::close() {
     const auto connections = findChildren<HttpConnection*>(Qt::FindDirectChildrenOnly);
     for (HttpConnection* c : connections)
         delete c;
+    connections_ = 0;
     families_.clear();
     web_.reset();
     media_.reset();
@@ -153,7 +157,17 @@ QList<QVariantMap> DemoServerCore::query(const QString& sql, const QVariantList&
 
 void DemoServerCore::onNewConnection() {
     while (QTcpSocket* socket = server_->nextPendingConnection()) {
-        auto* connection = new HttpConnection(socket, kMaxBodyBytes, this);
+        if (connections_ >= limits_.maxConnections) {
+            // Refused at once, without reading: the count of open connections is bounded.
+            socket->write("HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            socket->disconnectFromHost();
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(1000, socket, [socket] { socket->abort(), socket->deleteLater(); });
+            continue;
+        }
+        auto* connection = new HttpConnection(socket, limits_, budget_.get(), this);
+        ++connections_;
+        connect(connection, &QObject::destroyed, this, [this] { --connections_; });
         connect(connection, &HttpConnection::requestReady, this, &DemoServerCore::onRequest);
     }
 }
@@ -175,12 +189,17 @@ void DemoServerCore::onRequest(HttpConnection* connection, const HttpRequest& re
 HttpResponse DemoServerCore::build(const HttpRequest& request, const RequestRoute& route, const DemoFault& fault) {
     HttpResponse r;
     if (!fault.errorMessage.isEmpty()) {
-        if (route.isRemote()) {
-            // The call still counts as received, with what it carried.
-            const QJsonDocument doc = QJsonDocument::fromJson(request.body);
-            log_->add(route.name, doc.object().value(QLatin1String("_parameters")).toArray());
+        if (route.type == RequestRoute::Type::Method) {
+            // A call the server would have accepted still counts as received, with what it carried.
+            QJsonArray parameters;
+            const MethodRegistry::Entry* entry = nullptr;
+            if (!acceptCall(route.name, request.body, parameters, entry))
+                log_->add(route.name, parameters, request.body.size());
         }
         r = HttpResponse::error(500, fault.errorMessage);
+    } else if (!fault.replyBody.isEmpty() && route.type == RequestRoute::Type::Method) {
+        // Whatever reply a test wants the client to meet, in place of the method's own.
+        r = HttpResponse::json(200, fault.replyBody);
     } else if (route.type == RequestRoute::Type::Web) {
         r = web_->handle(route.name, request);
     } else {
@@ -192,6 +211,8 @@ HttpResponse DemoServerCore::build(const HttpRequest& request, const RequestRout
     }
     if (fault.dropConnection)
         r.dropMidBody = true;
+    if (fault.noLength)
+        r.noContentLength = true;
     return r;
 }
 
@@ -226,29 +247,35 @@ HttpResponse DemoServerCore::dataSnap(const HttpRequest& request, const RequestR
     return r;
 }
 
-HttpResponse DemoServerCore::callMethod(const QString& method, const HttpRequest& request, int streamSizeDelta) {
-    QJsonArray parameters;
-    QString parseError;
-    if (!request.body.trimmed().isEmpty()) {
-        QJsonParseError err{};
-        const QJsonDocument doc = QJsonDocument::fromJson(request.body, &err);
-        if (err.error != QJsonParseError::NoError)
-            parseError = QStringLiteral("Geçersiz JSON: %1").arg(err.errorString());
-        else if (!doc.isObject() || !doc.object().value(QLatin1String("_parameters")).isArray())
-            parseError = QStringLiteral("İstek gövdesinde _parameters dizisi yok");
-        else
-            parameters = doc.object().value(QLatin1String("_parameters")).toArray();
-    }
-    const MethodRegistry::Entry* entry = registry_.find(method);
+std::optional<HttpResponse> DemoServerCore::acceptCall(const QString& method, const QByteArray& body,
+                                                       QJsonArray& parameters,
+                                                       const MethodRegistry::Entry*& entry) const {
+    entry = registry_.find(method);
     if (!entry)
         return HttpResponse::error(
             404, QStringLiteral("TServerMethods1.%1 method not found in the server method list").arg(method));
-    log_->add(method, parameters);
-    if (!parseError.isEmpty())
-        return HttpResponse::error(500, parseError);
+    if (!body.trimmed().isEmpty()) {
+        QJsonParseError err{};
+        const QJsonDocument doc = QJsonDocument::fromJson(body, &err);
+        if (err.error != QJsonParseError::NoError)
+            return HttpResponse::error(500, QStringLiteral("Geçersiz JSON: %1").arg(err.errorString()));
+        if (!doc.isObject() || !doc.object().value(QLatin1String("_parameters")).isArray())
+            return HttpResponse::error(500, QStringLiteral("İstek gövdesinde _parameters dizisi yok"));
+        parameters = doc.object().value(QLatin1String("_parameters")).toArray();
+    }
     const QString wrong = MethodCall::check(entry->signature, parameters);
     if (!wrong.isEmpty())
         return HttpResponse::error(500, wrong);
+    return std::nullopt;
+}
+
+HttpResponse DemoServerCore::callMethod(const QString& method, const HttpRequest& request, int streamSizeDelta) {
+    QJsonArray parameters;
+    const MethodRegistry::Entry* entry = nullptr;
+    if (std::optional<HttpResponse> refused = acceptCall(method, request.body, parameters, entry))
+        return *refused;
+    // Only accepted calls are kept: a refused one may be anything a peer sends.
+    log_->add(method, parameters, request.body.size());
     try {
         const MethodResult result = entry->handler(MethodCall(method, parameters, request.peer));
         return HttpResponse::json(200, result.body(streamSizeDelta));

@@ -1,12 +1,16 @@
 #pragma once
 #include "DemoContext.h"
+#include "HttpBudget.h"
+#include "HttpLimits.h"
 #include "HttpRequest.h"
 #include "HttpResponse.h"
 #include "MethodRegistry.h"
 #include "SessionStore.h"
 
+#include <QJsonArray>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DemoDatabase;
@@ -24,8 +28,6 @@ struct RequestRoute;
 class DemoServerCore : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 kMaxBodyBytes = 64LL * 1024 * 1024;
-
     DemoServerCore(DemoFaultTable* faults, ParameterLog* log);
     ~DemoServerCore() override;
 
@@ -36,6 +38,8 @@ public:
 
     void expireSessions() { sessions_.expireAll(); }
     QList<QVariantMap> query(const QString& sql, const QVariantList& binds, QString* error);
+    // Request bytes held by all connections now.
+    qint64 heldRequestBytes() const { return budget_ ? budget_->held() : 0; }
     const MethodRegistry& registry() const { return registry_; }
 
 private:
@@ -44,6 +48,9 @@ private:
     HttpResponse build(const HttpRequest& request, const RequestRoute& route, const DemoFault& fault);
     HttpResponse dataSnap(const HttpRequest& request, const RequestRoute& route, int streamSizeDelta);
     HttpResponse callMethod(const QString& method, const HttpRequest& request, int streamSizeDelta);
+    // The parameters of a call that passes every check, else the reply refusing it.
+    std::optional<HttpResponse> acceptCall(const QString& method, const QByteArray& body, QJsonArray& parameters,
+                                           const MethodRegistry::Entry*& entry) const;
     bool prepareData(const DemoServerOptions& options, const QString& file, QString* error);
     template <typename Family> void addFamily();
 
@@ -57,4 +64,7 @@ private:
     MethodRegistry registry_;
     SessionStore sessions_;
     QTcpServer* server_ = nullptr;
+    HttpLimits limits_;
+    std::unique_ptr<HttpBudget> budget_;
+    int connections_ = 0;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "HttpLimits.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -10,4 +12,6 @@ struct DemoServerOptions {
     bool registerAnyWorkstation = false; // unknown identities become a demo dealer on BuyukGetir
     bool reset = false;                  // throw away existing data in dataDir and seed afresh
     QString listenAddress = QStringLiteral("127.0.0.1");
+    QString installerFile; // served at /exe/OrvakSetup.exe when it exists; else the generated stand-in
+    HttpLimits http;       // what one peer, and all together, may hold (see README)
 };

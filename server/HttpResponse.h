@@ -4,6 +4,7 @@
 #include <QPair>
 
 // One HTTP reply. dropMidBody: write the headers and half of the body, then close the socket.
+// noContentLength: announce no length and close after the body.
 struct HttpResponse {
     int status = 200;
     QList<QPair<QByteArray, QByteArray>> headers;
@@ -11,6 +12,7 @@ struct HttpResponse {
     QByteArray body;
     bool closeConnection = false;
     bool dropMidBody = false;
+    bool noContentLength = false; // the body runs to the closing of the connection
 
     static HttpResponse json(int status, const QByteArray& body) {
         HttpResponse r;

@@ -1,4 +1,5 @@
 #include "MethodCall.h"
+#include "JsonInteger.h"
 
 #include <QJsonObject>
 
@@ -14,11 +15,7 @@ QString MethodCall::check(const QString& signature, const QJsonArray& parameters
         const QJsonValue v = parameters.at(i);
         bool ok = false;
         switch (signature.at(i).toLatin1()) {
-        case 'i': {
-            const double d = v.toDouble();
-            ok = v.isDouble() && d == double(qint64(d)) && d >= -2147483648.0 && d <= 2147483647.0;
-            break;
-        }
+        case 'i': ok = isJsonInt32(v); break;
         case 'd': ok = v.isDouble(); break;
         case 's': ok = v.isString(); break;
         case 'b': ok = v.isBool(); break;

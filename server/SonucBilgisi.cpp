@@ -1,6 +1,7 @@
 #include "SonucBilgisi.h"
 #include "DataSnapObject.h"
 #include "DemoError.h"
+#include "JsonInteger.h"
 
 #include <QJsonObject>
 
@@ -21,10 +22,9 @@ void read(const QJsonObject& f, const char* name, int& out) {
     const QJsonValue v = f.value(QLatin1String(name));
     if (v.isUndefined() || v.isNull())
         return;
-    const double d = v.toDouble();
-    if (!v.isDouble() || d != double(qint64(d)) || d < -2147483648.0 || d > 2147483647.0)
+    if (!isJsonInt32(v))
         throw DemoError(QStringLiteral("TSonucBilgisi.%1 tamsayı olmalı").arg(QLatin1String(name)));
-    out = int(d);
+    out = int(v.toDouble());
 }
 
 void read(const QJsonObject& f, const char* name, bool& out) {

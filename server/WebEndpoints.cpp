@@ -2,6 +2,7 @@
 #include "MediaStore.h"
 #include "RequestMethods.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QUrlQuery>
 
@@ -132,7 +133,15 @@ HttpResponse WebEndpoints::handle(const QString& name, const HttpRequest& reques
         HttpResponse r;
         r.contentType = "application/octet-stream";
         r.headers.append({QByteArray("Content-Disposition"), QByteArray("attachment; filename=\"OrvakSetup.exe\"")});
-        QByteArray bytes = ctx_.media->cached(QStringLiteral("OrvakSetup.exe"));
+        // A built installer is read afresh on every call, so a rebuild is served at once.
+        QByteArray bytes;
+        if (!ctx_.options.installerFile.isEmpty()) {
+            QFile f(ctx_.options.installerFile);
+            if (f.open(QIODevice::ReadOnly))
+                bytes = f.readAll();
+        }
+        if (bytes.isEmpty())
+            bytes = ctx_.media->cached(QStringLiteral("OrvakSetup.exe"));
         if (bytes.isEmpty()) {
             bytes = installer();
             ctx_.media->remember(QStringLiteral("OrvakSetup.exe"), bytes);

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -49,7 +50,11 @@ int main(int argc, char** argv) {
                                    QStringLiteral("Inject a fault, repeatable: Method:delay=MS,malformed,stream=N,drop,"
                                                   "times=N,error=TEXT"),
                                    QStringLiteral("SPEC"));
-    parser.addOptions({port, listen, data, seed, catalogue, reset, anyWs, fault});
+    const QCommandLineOption installer(
+        QStringLiteral("installer"),
+        QStringLiteral("Installer served at /exe/OrvakSetup.exe (default: the one the build tree made, if any)."),
+        QStringLiteral("FILE"));
+    parser.addOptions({port, listen, data, seed, catalogue, reset, anyWs, fault, installer});
     parser.process(app);
 
     DemoServerOptions options;
@@ -73,6 +78,11 @@ int main(int argc, char** argv) {
     }
     options.reset = parser.isSet(reset);
     options.registerAnyWorkstation = parser.isSet(anyWs);
+#ifdef TELMIRA_DEMO_KURULUM
+    options.installerFile = QStringLiteral(TELMIRA_DEMO_KURULUM);
+#endif
+    if (parser.isSet(installer))
+        options.installerFile = QFileInfo(parser.value(installer)).absoluteFilePath();
     options.dataDir = parser.isSet(data) ? QDir(parser.value(data)).absolutePath()
                                          : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 

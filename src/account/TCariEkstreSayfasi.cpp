@@ -58,7 +58,7 @@ TCariEkstreSayfasi::TCariEkstreSayfasi(AnaPencereArayuzu& ana, QWidget* ebeveyn)
         {TGridSummary::Kind::Sum, QStringLiteral("cxGridDBTableView4BORC"), QStringLiteral("BORC"), {}});
     cxGrid5_->addFooterSummary(
         {TGridSummary::Kind::Sum, QStringLiteral("cxGridDBTableView4ALACAK"), QStringLiteral("ALACAK"), {}});
-    cxGrid5_->setColumnAutoWidth(true);
+    connect(cxGrid5_, &TGridView::gridResized, this, [this] { IzgaraKiti::EkranaGoreSutunAyarla(cxGrid5_); });
     yerlesim->addWidget(cxGrid5_);
 
     popekstre_ = new QMenu(this);

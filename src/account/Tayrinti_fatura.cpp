@@ -1,16 +1,17 @@
 #include "Tayrinti_fatura.h"
 
 #include "AdliDenetim.h"
-#include "EvrakIzgarasi.h"
 #include "FormatFloat.h"
 #include "IzgaraKiti.h"
 #include "ParaBicimi.h"
 #include "TClientDataSet.h"
+#include "TGridColumn.h"
 #include "TGridView.h"
 #include "TServerMethods1Client.h"
 #include "TabloYardimcilari.h"
 #include "UzakCagri.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -20,9 +21,12 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr Qt::Alignment kSag = Qt::AlignRight | Qt::AlignVCenter;
 constexpr auto M = HucreTuru::Metin;
+constexpr int kEnDarMetin = 48; // narrowest a text column is squeezed to
 
 // The view's columns in their order: the visible ones, the ones the column chooser offers between
 // them, then those kept hidden.
@@ -133,7 +137,7 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* sahip) : QDialog(sahip) {
     auto* dikey = new QVBoxLayout(this);
     cxGrid2 = Adli<TGridView>(this, "cxGrid2");
     IzgaraKiti::GorunumAdiAyarla(cxGrid2, QStringLiteral("cxGridDBTableView1"));
-    EvrakIzgarasiGorunumu(cxGrid2);
+    IzgaraKiti::AcikGorunum(cxGrid2);
     cxGrid2->setDataSet(fatura);
     IzgaraKiti::SutunlariEkle(cxGrid2, faturaSutunlari());
     cxGrid2->addFooterSummary({TGridSummary::Kind::Count, QStringLiteral("cxGridDBTableView1OEMNO"), {}, {}});
@@ -141,7 +145,7 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* sahip) : QDialog(sahip) {
                                QStringLiteral("cxGridDBTableView1STOKHAR_MIKTAR"),
                                QStringLiteral("STOKHAR_MIKTAR"),
                                {}});
-    cxGrid2->setColumnAutoWidth(true);
+    connect(cxGrid2, &TGridView::gridResized, this, &Tayrinti_fatura::SutunlariYay);
     dikey->addWidget(cxGrid2, 1);
 
     auto* altPanel = new QHBoxLayout;
@@ -226,6 +230,23 @@ void Tayrinti_fatura::EnIyile() {
     // measures the amounts as they are shown and no amount is cut short.
     AlanBicimle(*fatura);
     cxGrid2->bestFit();
+    enIyiGenislikler_.clear();
+    enAzGenislikler_.clear();
+    const QFontMetrics olcu(cxGrid2->font());
+    for (TGridColumn* c : cxGrid2->gridColumns()) {
+        enIyiGenislikler_.push_back(c->width());
+        int enAz = std::min(c->width(), kEnDarMetin);
+        if (c->alignment() & Qt::AlignRight) {
+            // An amount needs its widest value and its footer, not its caption.
+            const int alan = fatura->FieldIndex(c->fieldName());
+            int gerek = olcu.horizontalAdvance(cxGrid2->footerText(c->name()));
+            for (int r = 0; alan >= 0 && r < fatura->RecordCount(); ++r)
+                gerek = std::max(gerek, olcu.horizontalAdvance(fatura->DisplayText(r, alan)));
+            enAz = std::min(c->width(), gerek + 24);
+        }
+        enAzGenislikler_.push_back(enAz);
+    }
+    SutunlariYay();
     fatura->First();
     alt->First();
     _tarih->setText(gorunenMetin(*fatura, "STOKHAR_HAREKETTARIHI"));
@@ -245,6 +266,45 @@ void Tayrinti_fatura::EnIyile() {
     const int genislik = IzgaraKiti::EkranGenisligi(this);
     resize(genislik - 80, e.height() - 150);
     move(e.left() + 40, e.top() + 75);
+}
+
+void Tayrinti_fatura::SutunlariYay() {
+    // The columns fill the grid's width from their best fit. When the room is short, the amount
+    // columns give up first what only their caption needs (the caption wraps onto two lines), then
+    // the text columns give way down to kEnDarMetin: an amount is never cut short.
+    const std::vector<TGridColumn*>& sutunlar = cxGrid2->gridColumns();
+    if (enIyiGenislikler_.size() != sutunlar.size() || enAzGenislikler_.size() != sutunlar.size())
+        return;
+    const int yer = cxGrid2->viewport()->width();
+    double toplam = 0, tutarPayi = 0, metinPayi = 0;
+    for (std::size_t i = 0; i < sutunlar.size(); ++i) {
+        if (!sutunlar[i]->isVisible())
+            continue;
+        toplam += enIyiGenislikler_[i];
+        const double pay = enIyiGenislikler_[i] - enAzGenislikler_[i];
+        ((sutunlar[i]->alignment() & Qt::AlignRight) ? tutarPayi : metinPayi) += pay;
+    }
+    if (toplam <= 0 || yer <= 0)
+        return;
+    const double eksik = toplam - yer;
+    const double tutarOrani = eksik <= 0 ? 0 : tutarPayi > 0 ? std::min(1.0, eksik / tutarPayi) : 1.0;
+    const double metinOrani = eksik <= tutarPayi ? 0
+                              : metinPayi > 0    ? std::min(1.0, (eksik - tutarPayi) / metinPayi)
+                                                 : 1.0;
+    cxGrid2->beginUpdate();
+    for (std::size_t i = 0; i < sutunlar.size(); ++i) {
+        if (!sutunlar[i]->isVisible())
+            continue;
+        const double eniyi = enIyiGenislikler_[i];
+        const double pay = eniyi - enAzGenislikler_[i];
+        double w = eniyi;
+        if (eksik < 0)
+            w = eniyi * yer / toplam;
+        else
+            w = eniyi - pay * ((sutunlar[i]->alignment() & Qt::AlignRight) ? tutarOrani : metinOrani);
+        sutunlar[i]->setWidth(int(w));
+    }
+    cxGrid2->endUpdate();
 }
 
 void Tayrinti_fatura::KapatClick() { close(); }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include <vector>
+
 class QLabel;
 class QPushButton;
 class TClientDataSet;
@@ -22,6 +24,9 @@ public:
     // format of the line table.
     void EnIyile();
 
+    // Spreads the best-fitted widths over the grid's width (at every resize of the grid).
+    void SutunlariYay();
+
     void KapatClick();
     void Button2Click(); // "Excel Kaydet"
 
@@ -40,4 +45,8 @@ public:
     QLabel* geneltoplaml;
     QPushButton* Kapat;
     QPushButton* Button2;
+
+private:
+    std::vector<int> enIyiGenislikler_; // best fit of every column, in view order
+    std::vector<int> enAzGenislikler_;  // what each column needs at least (an amount: its values)
 };

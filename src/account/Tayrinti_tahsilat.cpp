@@ -1,8 +1,8 @@
 #include "Tayrinti_tahsilat.h"
 
 #include "AdliDenetim.h"
+#include "AkimBelgesi.h"
 #include "DesktopServices.h"
-#include "EvrakIzgarasi.h"
 #include "IzgaraKiti.h"
 #include "Klasorler.h"
 #include "TClientDataSet.h"
@@ -43,7 +43,7 @@ Tayrinti_tahsilat::Tayrinti_tahsilat(QWidget* sahip) : QDialog(sahip) {
     auto* dikey = new QVBoxLayout(this);
     cxGrid2 = Adli<TGridView>(this, "cxGrid2");
     IzgaraKiti::GorunumAdiAyarla(cxGrid2, QStringLiteral("cxGridDBTableView1"));
-    EvrakIzgarasiGorunumu(cxGrid2);
+    IzgaraKiti::AcikGorunum(cxGrid2);
     cxGrid2->setDataSet(TAH);
     // No captions of their own: each header shows its field's name.
     for (const TahsilatSutunu& s : kSutunlar) {
@@ -111,28 +111,10 @@ QString Tayrinti_tahsilat::MakbuzYolu() const {
 }
 
 void Tayrinti_tahsilat::belgeyazClick() {
-    const QString yol = MakbuzYolu();
     // Without a Documents folder there is nowhere to put the receipt.
-    if (yol.isEmpty() || !con)
+    if (!con)
         return;
-    if (QFile::exists(yol))
-        QFile::remove(yol);
-    // A failed open reaches the general error display; the older copy is gone by then.
-    UzakCagir(*con, BaglantiAcilisi::Dogrudan, [&](TServerMethods1Client& vekil) {
-        try {
-            std::int64_t boy = 0;
-            TSonucAkimi* akim = vekil.SAnalPosPdfVer(sirano, boy);
-            // Only a receipt of exactly the announced length is written.
-            if (const std::optional<QByteArray> veri = TSonucAkimi::Oku(akim, boy)) {
-                QDir().mkpath(QFileInfo(yol).absolutePath());
-                QSaveFile dosya(yol);
-                if (dosya.open(QIODevice::WriteOnly) && dosya.write(*veri) == veri->size())
-                    dosya.commit();
-            }
-        } catch (const std::exception&) {
-            // Swallowed: no file, and nothing is opened.
-        }
+    AkimBelgesiAl(*con, MakbuzYolu(), [this](TServerMethods1Client& vekil, std::int64_t& boy) {
+        return vekil.SAnalPosPdfVer(sirano, boy);
     });
-    if (QFile::exists(yol))
-        DesktopServices::openFile(yol);
 }

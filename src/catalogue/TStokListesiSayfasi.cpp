@@ -126,9 +126,16 @@ TStokListesiSayfasi::TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebevey
     connect(izgara_, &TGridView::recordDoubleClicked, this, &TStokListesiSayfasi::cxGrid1DBTableView1DblClick);
     connect(izgara_, &TGridView::gridResized, this, &TStokListesiSayfasi::cxGrid1Resize);
 
+    IslemKur(CaprazIslem::StokListesiniBosalt, this, [this] {
+        if (stok_->Active())
+            stok_->EmptyDataSet();
+        ana_.SekmeBasligiYaz(Sayfa::sstoklistesi, SayacliBaslik(Sayfa::sstoklistesi, 0));
+    });
+
     // The search bar belongs to the window; this page answers its keys and buttons.
-    if (QLineEdit* a = ana_.araedit())
-        a->installEventFilter(this);
+    araedit_ = ana_.araedit();
+    if (araedit_)
+        araedit_->installEventFilter(this);
     if (QAbstractButton* b = ana_.SpeedButton2())
         connect(b, &QAbstractButton::clicked, this, [this] {
             if (ana_.araedit()->isEnabled())
@@ -141,7 +148,7 @@ TStokListesiSayfasi::TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebevey
 }
 
 bool TStokListesiSayfasi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == ana_.araedit() && olay->type() == QEvent::KeyPress) {
+    if (araedit_ && nesne == araedit_ && olay->type() == QEvent::KeyPress) {
         bool tuketildi = false;
         araeditKeyPress(static_cast<QKeyEvent*>(olay), tuketildi);
         if (tuketildi)

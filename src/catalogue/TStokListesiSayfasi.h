@@ -2,7 +2,10 @@
 #include "SekmeSayfasi.h"
 #include "TGridCellState.h"
 
+#include <QPointer>
+
 class QKeyEvent;
+class QLineEdit;
 class QMenu;
 class QPainter;
 class TClientDataSet;
@@ -43,4 +46,7 @@ private:
     TClientDataSet* stok_;
     TGridView* izgara_ = nullptr;
     QMenu* popstok_ = nullptr;
+    // The window's search box, taken once: the filter still sees events while the window is torn
+    // down, when the window's interface may no longer be called.
+    QPointer<QLineEdit> araedit_;
 };

@@ -25,8 +25,8 @@ void BannerREsimAlUst(AnaPencereArayuzu& ana, const TSQLConnection& sablon);
 void BannerREsimAlAlt(AnaPencereArayuzu& ana, const TSQLConnection& sablon);
 
 // The display steps, on the interface thread.
-void UstBannerGoster(AnaPencereArayuzu& ana, const BannerAkimi& akim);     // GifResim1
-void SeritBannerGoster(AnaPencereArayuzu& ana, const BannerAkimi& akim);   // RxGIFAnimator2
-void AltBannerGoster(AnaPencereArayuzu& ana, const BannerAkimi& akim);     // RealTimeMarquee1
+void UstBannerGoster(AnaPencereArayuzu& ana, const BannerAkimi& akim);   // GifResim1
+void SeritBannerGoster(AnaPencereArayuzu& ana, const BannerAkimi& akim); // RxGIFAnimator2
+void AltBannerGoster(AnaPencereArayuzu& ana, const BannerAkimi& akim);   // RealTimeMarquee1
 
 } // namespace Bannerlar

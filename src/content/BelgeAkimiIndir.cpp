@@ -14,7 +14,8 @@ IndirilenBelge BelgeAkimiIndir(TSQLConnection& baglanti, int sirano,
     const QByteArray yol = QByteArray(protokol::kSunucuSinifi) + "/%22" + QUrl::toPercentEncoding(kYontem) + "%22/";
     const std::string govde = "{\"_parameters\":[" + std::to_string(sirano) + "]}";
     BelgeYanitCozucu cozucu(parca);
-    baglanti.Cagir(kYontem, yol, govde, [&cozucu](const char* veri, std::size_t boy) { return cozucu.Besle(veri, boy); });
+    baglanti.Cagir(kYontem, yol, govde,
+                   [&cozucu](const char* veri, std::size_t boy) { return cozucu.Besle(veri, boy); });
     cozucu.Bitir();
     IndirilenBelge belge;
     belge.size = cozucu.Boy();

@@ -271,6 +271,5 @@ void BelgeYanitCozucu::Bitir() {
         throw EConnectionError(hata_);
     }
     if (durum_ != Durum::Son)
-        throw EProtocolError(
-            QStringLiteral("%1: sunucu yanıtı yarım kaldı.").arg(QString::fromLatin1(kYontem)));
+        throw EProtocolError(QStringLiteral("%1: sunucu yanıtı yarım kaldı.").arg(QString::fromLatin1(kYontem)));
 }

@@ -62,16 +62,16 @@ private:
     ParcaBildirimi parca_;
     Durum durum_ = Durum::KokAc;
     QString hata_;
-    std::string ham_;     // key or name as written (escapes kept)
-    bool kacis_ = false;  // the previous character of a string was a backslash
+    std::string ham_;      // key or name as written (escapes kept)
+    bool kacis_ = false;   // the previous character of a string was a backslash
     bool anahtar_ = false; // reading a key rather than the name
-    int hane_ = 0;        // digits of the current number
+    int hane_ = 0;         // digits of the current number
     bool eksi_ = false;
     std::int64_t sayi_ = 0;
     int nullHarf_ = 0;
     std::int64_t boy_ = 0;
     QString adi_;
-    QByteArray tampon_;    // sized ahead; uzunluk_ bytes of it are the document
+    QByteArray tampon_; // sized ahead; uzunluk_ bytes of it are the document
     std::int64_t uzunluk_ = 0;
     std::int64_t sonBildirilen_ = 0;
     std::int64_t alinanGovde_ = 0;

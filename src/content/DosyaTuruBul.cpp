@@ -15,9 +15,8 @@ int DosyaTuruBul(const QString& dosyaAdi) {
         const char* uzanti;
         int tur;
     };
-    static constexpr Tur turler[] = {{".MDB", 1},  {".BMP", 2},  {".PNG", 2}, {".JPG", 2},  {".DOC", 3},
-                                     {".DOCX", 3}, {".PDF", 4},  {".PPT", 5}, {".PPTX", 5}, {".XLS", 6},
-                                     {".XLSX", 6}};
+    static constexpr Tur turler[] = {{".MDB", 1}, {".BMP", 2}, {".PNG", 2},  {".JPG", 2}, {".DOC", 3}, {".DOCX", 3},
+                                     {".PDF", 4}, {".PPT", 5}, {".PPTX", 5}, {".XLS", 6}, {".XLSX", 6}};
     for (const Tur& t : turler)
         if (uzanti == QLatin1String(t.uzanti))
             return t.tur;

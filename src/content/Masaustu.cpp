@@ -13,8 +13,8 @@ std::function<void(const QString&)> acmaKancasi;
 } // namespace
 
 QString MasaustuKlasoru() {
-    const QString yol = klasorKancasi ? klasorKancasi()
-                                      : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString yol =
+        klasorKancasi ? klasorKancasi() : QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     if (yol.isEmpty())
         throw EHata(QStringLiteral("SHGetPathFromIDList failed : invalid pidl"));
     // A desktop without its folder yet (a fresh account without a desktop session) gets one.

@@ -145,7 +145,8 @@ void TDosyalarSayfasi::cxGridDBTableViewdosyalarBUTTONPropertiesButtonClick(int 
         return;
     const int sirano = veri.AsInteger(odak, siraAlani);
     const QString aciklama = aciklamaAlani < 0 ? QString() : veri.AsString(odak, aciklamaAlani);
-    if (MesajSor(QStringLiteral("Belge: ") + aciklama + QStringLiteral("\r\n") + QStringLiteral("İndirmek İstiyor musunuz ?"),
+    if (MesajSor(QStringLiteral("Belge: ") + aciklama + QStringLiteral("\r\n") +
+                     QStringLiteral("İndirmek İstiyor musunuz ?"),
                  TMsgDlgType::mtConfirmation, mbYesNo, TMsgDlgBtn::mbYes) != TMsgDlgBtn::mbYes)
         return;
     BelgeyiIndir(sirano);

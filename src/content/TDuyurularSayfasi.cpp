@@ -89,15 +89,14 @@ TDuyurularSayfasi::TDuyurularSayfasi(AnaPencereArayuzu& ana, QWidget* ebeveyn)
         const QImage& img = Resim(kayit);
         if (img.isNull())
             return;
-        const QImage olcekli =
-            img.width() > r.width() || img.height() > r.height()
-                ? img.scaled(r.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                : img;
+        const QImage olcekli = img.width() > r.width() || img.height() > r.height()
+                                   ? img.scaled(r.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                   : img;
         p.drawImage(QPoint(r.left() + (r.width() - olcekli.width()) / 2, r.top() + (r.height() - olcekli.height()) / 2),
                     olcekli);
     });
-    for (const auto& [ad, alan] : {std::pair{"cxGridduyuruBandedDuyurubaslik", "BASLIK"},
-                                   std::pair{"cxGridduyuruBandedDuyuruarama", "ARAMA"}}) {
+    for (const auto& [ad, alan] :
+         {std::pair{"cxGridduyuruBandedDuyurubaslik", "BASLIK"}, std::pair{"cxGridduyuruBandedDuyuruarama", "ARAMA"}}) {
         TGridColumn* s = cxGridduyuru_->addColumn(QString::fromLatin1(ad), QString::fromLatin1(alan));
         s->setVisible(false);
         s->setOffered(false);

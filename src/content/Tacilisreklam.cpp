@@ -90,6 +90,9 @@ Tacilisreklam::Tacilisreklam(QWidget* sahip) : QDialog(sahip) {
     Label2->setObjectName(QStringLiteral("Label2"));
     Button1xxx = new QPushButton(QStringLiteral("Kapat"), Panel1xx);
     Button1xxx->setObjectName(QStringLiteral("Button1xxx"));
+    // The arrows are secondary buttons; "Kapat" is the main one.
+    Button1->setProperty("ikincil", true);
+    Button2->setProperty("ikincil", true);
     for (QPushButton* b : {Button1, Button2, Button1xxx}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 #include "AnaPencereArayuzu.h"
 #include "CaprazIslemler.h"
+#include "EkraniKapla.h"
 #include "GenelHata.h"
 #include "IslemKaydi.h"
 #include "SayfaKaydi.h"
@@ -31,7 +32,7 @@ void CariBakiyeleriGoster(QWidget* sahip, TSQLConnection& bag, const TSonucBilgi
     kopya->SetCARINO(carino);
     b.bagim = &bag;
     b.bilgi = kopya.get();
-    b.setWindowState(Qt::WindowMaximized);
+    EkraniKapla(&b);
     b.GorunurlukUygula(Tbakiyesiparisler::Kullanim::CariSecimi, bilgim.MusteriTipi());
     b.BakiyeAlalim();
     b.exec();

@@ -86,6 +86,21 @@ void TGridFooter::paintEvent(QPaintEvent*) {
         p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(palette().color(QPalette::Text));
-        p.drawText(box.adjusted(4, 0, -5, 0), Qt::AlignRight | Qt::AlignVCenter, t);
+        // A value wider than its column is drawn smaller rather than cut: a sum must stay whole.
+        const QRect yazi = box.adjusted(4, 0, -5, 0);
+        const int genislik = QFontMetrics(f).horizontalAdvance(t);
+        if (genislik > yazi.width() && yazi.width() > 0) {
+            QFont kucuk = f;
+            const double oran = double(yazi.width()) / genislik;
+            if (f.pointSizeF() > 0)
+                kucuk.setPointSizeF(qMax(5.0, f.pointSizeF() * oran));
+            else
+                kucuk.setPixelSize(qMax(7, int(f.pixelSize() * oran)));
+            p.setFont(kucuk);
+            p.drawText(yazi, Qt::AlignRight | Qt::AlignVCenter, t);
+            p.setFont(f);
+        } else {
+            p.drawText(yazi, Qt::AlignRight | Qt::AlignVCenter, t);
+        }
     }
 }

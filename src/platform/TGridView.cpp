@@ -509,7 +509,10 @@ void TGridView::updateGeometries() {
 // ---- grouping ------------------------------------------------------------------------------------
 
 void TGridView::setGroupColumn(const QString& columnName) {
+    const QString before = groupColumnName();
     proxy_->setGroupColumn(columnName.isEmpty() ? -1 : columnOf(columnName));
+    if (groupColumnName() != before)
+        emit groupColumnChanged(groupColumnName());
 }
 
 QString TGridView::groupColumnName() const {

@@ -196,6 +196,7 @@ signals:
     void gridResized(const QSize& size);
     void columnVisibilityChanged(TGridColumn* column);
     void filterChanged();
+    void groupColumnChanged(const QString& columnName); // empty: no grouping
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

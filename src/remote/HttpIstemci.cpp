@@ -138,6 +138,10 @@ HttpYanit HttpIstemci::gonder(const QByteArray& url, const QList<QByteArray>& ba
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, baslikYaz);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &aktarim);
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    if (sinir.yonlendirmeIzle) {
+        curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    }
     if (ilerleme || sinir.sessizlikSn > 0) {
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, ilerlemeBildir);

@@ -19,9 +19,10 @@ struct HttpYanit {
 
 struct HttpSinirlari {
     long baglantiMs = 5000;
-    long toplamMs = 0;        // 0: no bound on the whole transfer
-    long sessizlikSn = 0;     // fail when no byte arrives for this long; 0: off
-    std::int64_t enBuyuk = 0; // largest body accepted; 0: no bound
+    long toplamMs = 0;            // 0: no bound on the whole transfer
+    long sessizlikSn = 0;         // fail when no byte arrives for this long; 0: off
+    std::int64_t enBuyuk = 0;     // largest body accepted; 0: no bound
+    bool yonlendirmeIzle = false; // follow redirects (at most ten)
 };
 
 // Progress of a download; answering false stops it.

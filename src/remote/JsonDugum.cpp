@@ -18,17 +18,20 @@ template <class T> T al(simdjson_result<T>&& r) {
 } // namespace
 
 const JsonDugum* JsonDugum::Uye(std::string_view ad) const {
-    for (const auto& [k, v] : uyeler)
-        if (k == ad)
-            return &v;
+    for (const JsonUyesi& u : uyeler)
+        if (u.ad == ad)
+            return &u.deger;
     return nullptr;
 }
 
-JsonDugum JsonDugum::Oku(ondemand::value deger) {
+JsonDugum JsonDugum::Oku(ondemand::value deger) { return oku(deger, 1); }
+
+JsonDugum JsonDugum::oku(ondemand::value deger, int derinlik) {
     JsonDugum d;
     switch (al(deger.type())) {
     case ondemand::json_type::null:
-        if (!deger.is_null())
+        // type() looks at the first letter only: "nul" or "nulx" must fail here.
+        if (!al(deger.is_null()))
             bozuk(INCORRECT_TYPE);
         d.tur = Tur::Bos;
         break;
@@ -54,17 +57,20 @@ JsonDugum JsonDugum::Oku(ondemand::value deger) {
         break;
     }
     case ondemand::json_type::array:
+        if (derinlik >= kEnDerin)
+            bozuk(DEPTH_ERROR);
         d.tur = Tur::Dizi;
         for (auto eleman : al(deger.get_array()))
-            d.elemanlar.push_back(Oku(al(std::move(eleman))));
+            d.elemanlar.push_back(oku(al(std::move(eleman)), derinlik + 1));
         break;
     case ondemand::json_type::object:
+        if (derinlik >= kEnDerin)
+            bozuk(DEPTH_ERROR);
         d.tur = Tur::Nesne;
         for (auto alan : al(deger.get_object())) {
             ondemand::field f = al(std::move(alan));
             const std::string_view k = al(f.unescaped_key());
-            std::string anahtar(k);
-            d.uyeler.emplace_back(std::move(anahtar), Oku(f.value()));
+            d.uyeler.push_back(JsonUyesi{std::string(k), oku(f.value(), derinlik + 1)});
         }
         break;
     }

@@ -47,6 +47,22 @@ void TDSServerMethodCommand::ExecuteUpdate(const std::vector<SonucBeklentisi>& b
     yazici_.Temizle();
 
     HttpYanit y = baglanti_.Cagir(yontem_, yol_, govde);
+    YanitiCoz(y, beklenen);
+}
+
+void TDSServerMethodCommand::YanitiCoz(HttpYanit& y, const std::vector<SonucBeklentisi>& beklenen) {
+    sonuclar_.clear();
+    try {
+        sonuclar_ = coz(y, beklenen);
+    } catch (const simdjson_error& e) {
+        // A library error that slipped past the checks is still a malformed reply.
+        throw EProtocolError(
+            QStringLiteral("%1: sunucu yanıtı beklenen biçimde değil (%2).").arg(yontem_, QString::fromUtf8(e.what())));
+    }
+}
+
+std::vector<TDSServerMethodCommand::Sonuc> TDSServerMethodCommand::coz(HttpYanit& y,
+                                                                       const std::vector<SonucBeklentisi>& beklenen) {
     ondemand::document belge =
         al(ayristirici_.iterate(padded_string_view(y.govde.data(), y.govde.size(), y.govde.capacity())), yontem_);
     ondemand::object kok = al(belge.get_object(), yontem_);
@@ -83,7 +99,7 @@ void TDSServerMethodCommand::ExecuteUpdate(const std::vector<SonucBeklentisi>& b
         throw EProtocolError(QStringLiteral("%1: sunucu yanıtında sonuç yok.").arg(yontem_));
     if (belge.current_location().error() != OUT_OF_BOUNDS)
         throw EProtocolError(QStringLiteral("%1: sunucu yanıtının sonunda fazladan veri var.").arg(yontem_));
-    sonuclar_ = std::move(alinan);
+    return alinan;
 }
 
 void TDSServerMethodCommand::sonucCoz(ondemand::value deger, const SonucBeklentisi& b, Sonuc& hedef) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class TSQLConnection;
+struct HttpYanit;
 
 // What one element of a reply's result array must be.
 enum class SonucTuru { Integer, Int64, Double, Boolean, String, TableReader, TablePacket, Stream, Object };
@@ -41,11 +42,15 @@ public:
     // Parameters of the next execution, written in the method's order.
     JsonYazici& Parametreler();
     void ExecuteUpdate(const std::vector<SonucBeklentisi>& beklenen);
+    // The decoding half of ExecuteUpdate: reads a 200 reply's body (kept with the parser's padding)
+    // into the results. Throws EProtocolError naming the method on any reply of the wrong shape.
+    void YanitiCoz(HttpYanit& y, const std::vector<SonucBeklentisi>& beklenen);
     int CalismaSayisi() const { return calisma_; }
 
     Sonuc& Deger(std::size_t i) { return sonuclar_.at(i); }
 
 private:
+    std::vector<Sonuc> coz(HttpYanit& y, const std::vector<SonucBeklentisi>& beklenen);
     void sonucCoz(simdjson::ondemand::value deger, const SonucBeklentisi& b, Sonuc& hedef);
 
     TSQLConnection& baglanti_;

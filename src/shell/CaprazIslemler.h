@@ -23,6 +23,9 @@ inline constexpr Islem<void()> SepetYenile{"SepetYenile"};
 // The basket table (loaded once if it is not open yet), or none without a basket page.
 inline constexpr Islem<TClientDataSet*()> SepetTablosu{"SepetTablosu"};
 
+// Empties the stock list (when loaded) and captions its tab "0=Stok Listesi" (a customer change).
+inline constexpr Islem<void()> StokListesiniBosalt{"StokListesiniBosalt"};
+
 // ---- Dialogs of the subsystems (installed for the process by their registration) ----
 
 // The stock line dialog for the basket line `sirano` of the basket table.
@@ -31,8 +34,8 @@ inline constexpr Islem<void(AnaPencereArayuzu&, int sirano)> SepetSatiriDuzenle{
 inline constexpr Islem<void(AnaPencereArayuzu&)> BakiyeSiparisleriGoster{"BakiyeSiparisleriGoster"};
 // The open balances of customer `carino` for the customer selection (maximised, modal), over the
 // selection's connection and a copy of its sign-in record.
-inline constexpr Islem<void(QWidget* sahip, TSQLConnection&, const TSonucBilgisi&, int carino)>
-    CariBakiyeleriGoster{"CariBakiyeleriGoster"};
+inline constexpr Islem<void(QWidget* sahip, TSQLConnection&, const TSonucBilgisi&, int carino)> CariBakiyeleriGoster{
+    "CariBakiyeleriGoster"};
 // The order movements of one stock (0: of every stock).
 inline constexpr Islem<void(AnaPencereArayuzu&, int stokno)> TumSiparisleriGoster{"TumSiparisleriGoster"};
 // The installer download, opened by the login when the server expects another client version.

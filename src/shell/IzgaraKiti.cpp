@@ -98,6 +98,16 @@ void SutunlariEkle(TGridView* g, const std::vector<SutunTanimi>& sutunlar) {
     }
 }
 
+void AcikGorunum(TGridView* g) {
+    TemelGorunum(g);
+    g->setHeaderColors(QColor(0xDD, 0xE5, 0xF0), QColor(0x1E, 0x39, 0x5B));
+    g->setGridLineColor(QColor(0xCC, 0xD5, 0xE3));
+    g->setRowColors(Qt::white, QColor(0xF4, 0xF7, 0xFB));
+    g->setSelectionColor(QColor(0xFF, 0xF0, 0xB3));
+    g->setSelectionTextColor(Qt::black);
+    g->setFooterColor(QColor(0xEE, 0xF2, 0xF8));
+}
+
 void SutunuGoster(TGridView* g, const QString& alan, bool gorunur) {
     if (TGridColumn* c = g->columnByField(alan)) {
         c->setVisible(gorunur);

@@ -31,6 +31,9 @@ void TemelGorunum(TGridView* izgara);
 // The catalogue views on top of that: indicator 5 pixels, grid lines 15917522, headers cxStyle3
 // (bold white Arial on 9580846), selection cxStyle4 (bold black), rows `cift` (even) and `tek` (odd).
 void KatalogGorunumu(TGridView* izgara, const QColor& cift, const QColor& tek);
+// The light skin of the document and report dialogs ("VS2010"): the common options with pale blue
+// headers and lines and a soft selection.
+void AcikGorunum(TGridView* izgara);
 QColor cxStyle1(); // 15724527
 QColor cxStyle2(); // white
 

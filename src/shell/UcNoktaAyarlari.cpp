@@ -31,6 +31,9 @@ UcNoktaAyarlari UcNoktaAyarlari::Kurulumdan(const KurulumAyarlari& k) {
         baslik.chop(1);
     u.webSitesiBasligi = baslik;
     u.ipServisi = k.ipServisi;
+    u.guncellemeSitesi = k.guncellemeSitesi;
+    while (u.guncellemeSitesi.endsWith(u'/'))
+        u.guncellemeSitesi.chop(1);
     return u;
 }
 

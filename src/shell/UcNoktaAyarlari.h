@@ -12,6 +12,7 @@ struct UcNoktaAyarlari {
     QString webSitesi;        // the distributor's web site
     QString webSitesiBasligi; // the web site without scheme, as the menu shows it
     QString ipServisi;        // what-is-my-IP service, answering the caller's address as plain text
+    QString guncellemeSitesi; // the update site serving /exe/OrvakSetup.exe, no trailing slash
 
     static UcNoktaAyarlari Kurulumdan(const KurulumAyarlari& k);
 

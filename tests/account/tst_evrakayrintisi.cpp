@@ -21,6 +21,7 @@
 #include "Tayrinti_tahsilat.h"
 #include "UzakCagri.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -162,6 +163,16 @@ private slots:
                 QCOMPARE(saklanan.size(), 32);
                 QVERIFY(saklanan.contains("IDNO") && saklanan.contains("STOKHAR_INDIRIM8"));
                 QCOMPARE(d.cxGrid2->footerText("cxGridDBTableView1OEMNO"), QString::number(satirSayisi));
+                // The columns share the width, and no amount is cut short to make room.
+                const QFontMetrics olcu(d.cxGrid2->font());
+                for (TGridColumn* c : d.cxGrid2->visibleColumns()) {
+                    if (!(c->alignment() & Qt::AlignRight))
+                        continue;
+                    const int alan = d.fatura->FieldIndex(c->fieldName());
+                    for (int r = 0; r < d.fatura->RecordCount(); ++r)
+                        QVERIFY2(c->width() > olcu.horizontalAdvance(d.fatura->DisplayText(r, alan)) + 8,
+                                 qPrintable(c->name()));
+                }
 
                 // "Excel Kaydet": cancelled, nothing; confirmed, the file.
                 GridExport::setSaveDialog([](QWidget*, const QString&, const QString&) { return QString(); });

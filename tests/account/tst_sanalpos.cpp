@@ -32,7 +32,7 @@ const QString kDurumYok = QStringLiteral("Bağlantı Hatası \r\nLütfen Sonra T
 const QString kGuvenliDegil =
     QStringLiteral("Sisteminiz Güvenli Değil\r\nÖdeme Alamıyoruz !\r\nLütfen Windows'u güncelleyiniz");
 
-quint16 kapaliPort() {
+[[maybe_unused]] quint16 kapaliPort() {
     QTcpServer s;
     s.listen(QHostAddress::LocalHost);
     const quint16 p = s.serverPort();

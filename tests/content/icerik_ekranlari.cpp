@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     const int sirano = t.FieldByName(QStringLiteral("SIRANO")).AsInteger();
     dosyalar->BelgeyiIndir(sirano);
     EkranBekle([&] {
-        const int ileri = t.Locate(QStringLiteral("SIRANO"), sirano) ? t.FieldByName(QStringLiteral("ILERI")).AsInteger() : 0;
+        const int ileri =
+            t.Locate(QStringLiteral("SIRANO"), sirano) ? t.FieldByName(QStringLiteral("ILERI")).AsInteger() : 0;
         return ileri >= 45 || !dosyalar->IndirmeYapiliyor();
     });
     EkranKaydet(&ana, klasor + QStringLiteral("/dosyalar_indirme.png"));

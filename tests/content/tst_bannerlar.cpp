@@ -320,7 +320,8 @@ void TstBannerlar::sayiGelmedenIleriGecmez() {
     for (const QJsonArray& p : Deney::Sunucu().receivedParameters(QStringLiteral("AcilisREklamVer")))
         siralar << p.at(0).toInt();
     QCOMPARE(siralar, (QList<int>{0, 1, 3}));
-    const auto son = Deney::Sunucu().query(QStringLiteral("SELECT BASLIK FROM ekran ORDER BY SIRA,SIRANO LIMIT 1 OFFSET 3"));
+    const auto son =
+        Deney::Sunucu().query(QStringLiteral("SELECT BASLIK FROM ekran ORDER BY SIRA,SIRANO LIMIT 1 OFFSET 3"));
     QCOMPARE(d.Label1->text(), son[0][QStringLiteral("BASLIK")].toString());
 }
 

@@ -67,7 +67,8 @@ private slots:
     void dusmanAdlar();
     void eksikFazlaAkim_data();
     void eksikFazlaAkim();
-    void yaridaKopanIndirme();
+    void hataliIndirme_data();
+    void hataliIndirme();
     void masaustuYok();
 
 private:
@@ -184,8 +185,9 @@ void TstDosyalar::listeBirKezYuklenir() {
 
 void TstDosyalar::indirMasaustuneKaydederAcar() {
     sayfayiAc();
-    const auto belge = Deney::Sunucu().query(QStringLiteral("SELECT SIRANO,ACIKLAMA,ADI FROM belge WHERE ADI LIKE '%.pdf' "
-                                                            "ORDER BY SIRANO LIMIT 1"));
+    const auto belge =
+        Deney::Sunucu().query(QStringLiteral("SELECT SIRANO,ACIKLAMA,ADI FROM belge WHERE ADI LIKE '%.pdf' "
+                                             "ORDER BY SIRANO LIMIT 1"));
     QCOMPARE(belge.size(), 1);
     izlenenSirano_ = belge[0][QStringLiteral("SIRANO")].toInt();
     const QString ad = belge[0][QStringLiteral("ADI")].toString();
@@ -198,9 +200,9 @@ void TstDosyalar::indirMasaustuneKaydederAcar() {
     indirBas(kayitNo(izlenenSirano_));
     QTRY_VERIFY_WITH_TIMEOUT(!sayfa_->IndirmeYapiliyor(), 30000);
     QCOMPARE(mesajlar_->Kayitlar().size(), 1);
-    QCOMPARE(mesajlar_->Kayitlar()[0].metin,
-             QStringLiteral("Belge: ") + belge[0][QStringLiteral("ACIKLAMA")].toString() +
-                 QStringLiteral("\r\nİndirmek İstiyor musunuz ?"));
+    QCOMPARE(mesajlar_->Kayitlar()[0].metin, QStringLiteral("Belge: ") +
+                                                 belge[0][QStringLiteral("ACIKLAMA")].toString() +
+                                                 QStringLiteral("\r\nİndirmek İstiyor musunuz ?"));
     QCOMPARE(mesajlar_->Kayitlar()[0].tip, TMsgDlgType::mtConfirmation);
     QCOMPARE(mesajlar_->Kayitlar()[0].odak, TMsgDlgBtn::mbYes);
     const QString yol = QDir(masaustu_).filePath(ad);
@@ -241,8 +243,7 @@ void TstDosyalar::ilerlemeParcalarla() {
 void TstDosyalar::ilerlemeAgdanGelirkenIlerler() {
     // The 20 MB document: the bar moves while the bytes arrive, and the window keeps running.
     sayfayiAc();
-    const auto belge =
-        Deney::Sunucu().query(QStringLiteral("SELECT SIRANO FROM belge WHERE ADI='urun_katalogu.mdb'"));
+    const auto belge = Deney::Sunucu().query(QStringLiteral("SELECT SIRANO FROM belge WHERE ADI='urun_katalogu.mdb'"));
     QCOMPARE(belge.size(), 1);
     izlenenSirano_ = belge[0][QStringLiteral("SIRANO")].toInt();
     int tik = 0;
@@ -362,17 +363,31 @@ void TstDosyalar::eksikFazlaAkim() {
     QVERIFY(acilanlar_.isEmpty());
 }
 
-void TstDosyalar::yaridaKopanIndirme() {
+void TstDosyalar::hataliIndirme_data() {
+    QTest::addColumn<int>("ariza"); // 0 dropped half way, 1 server error, 2 malformed reply
+    QTest::addColumn<QString>("mesaj");
+    QTest::newRow("dropped half way") << 0 << "Hata: EConnectionError: ";
+    QTest::newRow("server error") << 1 << "Hata: EServerError: Belge arşivi kilitli";
+    QTest::newRow("malformed reply") << 2 << "Hata: EProtocolError: BelgeIndir: ";
+}
+
+void TstDosyalar::hataliIndirme() {
+    QFETCH(int, ariza);
+    QFETCH(QString, mesaj);
     sayfayiAc();
     DemoFault f;
-    f.dropConnection = true;
+    f.dropConnection = ariza == 0;
+    if (ariza == 1)
+        f.errorMessage = QStringLiteral("Belge arşivi kilitli");
+    f.malformedJson = ariza == 2;
     Deney::Sunucu().setFault(QStringLiteral("BelgeIndir"), f);
     izlenenSirano_ = 1;
     indirBas(kayitNo(1));
     QTRY_VERIFY_WITH_TIMEOUT(!sayfa_->IndirmeYapiliyor(), 30000);
     QCOMPARE(mesajlar_->Kayitlar().size(), 2);
-    QVERIFY2(mesajlar_->Kayitlar()[1].metin.startsWith(QStringLiteral("Hata: EConnectionError: ")),
-             qPrintable(mesajlar_->Kayitlar()[1].metin));
+    QVERIFY2(mesajlar_->Kayitlar()[1].metin.startsWith(mesaj), qPrintable(mesajlar_->Kayitlar()[1].metin));
+    QCOMPARE(mesajlar_->Kayitlar()[1].tip, TMsgDlgType::mtError);
+    // No partial file, nothing opened.
     QVERIFY(icerik(masaustu_).isEmpty());
     QVERIFY(acilanlar_.isEmpty());
     // The flag is down: the next download goes.

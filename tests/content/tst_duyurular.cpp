@@ -101,8 +101,8 @@ void TstDuyurular::cleanup() {
 
 void TstDuyurular::sayfayiAc() {
     w_->SayfaGoster(Sayfa::sTabSheetduyuru);
-    QTRY_VERIFY_WITH_TIMEOUT(sayfa_->Gorunum()->isEnabled() && !w_->MesgulGostergesi(Sayfa::sTabSheetduyuru)->Calisiyor(),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        sayfa_->Gorunum()->isEnabled() && !w_->MesgulGostergesi(Sayfa::sTabSheetduyuru)->Calisiyor(), 15000);
 }
 
 void TstDuyurular::ciftTikla(int kayit) {
@@ -137,16 +137,22 @@ void TstDuyurular::duyurularYuklenir() {
 
 void TstDuyurular::ciftTiklama_data() {
     QTest::addColumn<QString>("arama");
-    QTest::addColumn<int>("sayfa");        // the active page afterwards
-    QTest::addColumn<QString>("kutu");     // the search box afterwards
-    QTest::addColumn<QString>("aranan");   // what the search sent (empty: no search)
+    QTest::addColumn<int>("sayfa");      // the active page afterwards
+    QTest::addColumn<QString>("kutu");   // the search box afterwards
+    QTest::addColumn<QString>("aranan"); // what the search sent (empty: no search)
     const int stok = static_cast<int>(Sayfa::sstoklistesi);
-    QTest::newRow("campaign marker") << "#KAMPANYA#" << static_cast<int>(Sayfa::skampanyali) << "" << "";
-    QTest::newRow("new stock marker") << "#YENİ#" << static_cast<int>(Sayfa::syeniler) << "" << "";
-    QTest::newRow("marker with blanks is a search") << " #KAMPANYA# " << stok << " #KAMPANYA# " << "#KAMPANYA#";
-    QTest::newRow("search text") << "FREN BALATASI" << stok << "FREN BALATASI" << "FREN BALATASI";
-    QTest::newRow("empty") << "" << static_cast<int>(Sayfa::sTabSheetduyuru) << "" << "";
-    QTest::newRow("blanks") << "   " << static_cast<int>(Sayfa::sTabSheetduyuru) << "" << "";
+    QTest::newRow("campaign marker") << "#KAMPANYA#" << static_cast<int>(Sayfa::skampanyali) << ""
+                                     << "";
+    QTest::newRow("new stock marker") << "#YENİ#" << static_cast<int>(Sayfa::syeniler) << ""
+                                      << "";
+    QTest::newRow("marker with blanks is a search") << " #KAMPANYA# " << stok << " #KAMPANYA# "
+                                                    << "#KAMPANYA#";
+    QTest::newRow("search text") << "FREN BALATASI" << stok << "FREN BALATASI"
+                                 << "FREN BALATASI";
+    QTest::newRow("empty") << "" << static_cast<int>(Sayfa::sTabSheetduyuru) << ""
+                           << "";
+    QTest::newRow("blanks") << "   " << static_cast<int>(Sayfa::sTabSheetduyuru) << ""
+                            << "";
 }
 
 void TstDuyurular::ciftTiklama() {
@@ -187,8 +193,9 @@ void TstDuyurular::bozukResimler() {
     QFETCH(QByteArray, ikinciResim);
     QFETCH(bool, hata);
     sahte_ = std::make_unique<SahteSunucu>();
-    sahte_->Yanit(QStringLiteral("AcilisEkranlarVer2"),
-                  ekranlar({ekran(1, resimHex(), "#YENİ#"), ekran(2, ikinciResim, "FILTRE"), ekran(3, resimHex(), "")}));
+    sahte_->Yanit(
+        QStringLiteral("AcilisEkranlarVer2"),
+        ekranlar({ekran(1, resimHex(), "#YENİ#"), ekran(2, ikinciResim, "FILTRE"), ekran(3, resimHex(), "")}));
     w_->bagc().Params[QStringLiteral("Port")] = QString::number(sahte_->Port());
     sayfayiAc();
     QCOMPARE(mesajlar_->Metinler(),
@@ -210,7 +217,8 @@ void TstDuyurular::kayanYaziVeSayilar_data() {
     QTest::addColumn<QByteArray>("bakiye");
     QTest::addColumn<QStringList>("ogeler");
     QTest::addColumn<QString>("bakiyeBasligi");
-    QTest::newRow("blank ticker, zero balance") << QByteArray("   ") << QByteArray("0") << QStringList() << "0=Bakiyeler";
+    QTest::newRow("blank ticker, zero balance")
+        << QByteArray("   ") << QByteArray("0") << QStringList() << "0=Bakiyeler";
     QTest::newRow("html item, fraction") << QByteArray(" <b>Kampanya</b> ") << QByteArray("2.5")
                                          << QStringList{" <b>Kampanya</b> "} << "2,5=Bakiyeler";
 }

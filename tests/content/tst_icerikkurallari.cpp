@@ -73,20 +73,33 @@ void TstIcerikKurallari::dosyaTuru() {
 void TstIcerikKurallari::guvenliAd_data() {
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("sonuc"); // empty: refused
-    QTest::newRow("ordinary") << "fiyat listesi 2025.xlsx" << "fiyat listesi 2025.xlsx";
-    QTest::newRow("turkish") << "Şartname Ğİ.pdf" << "Şartname Ğİ.pdf";
-    QTest::newRow("climbing") << "../../.bashrc" << ".bashrc";
-    QTest::newRow("absolute") << "/etc/x" << "x";
-    QTest::newRow("sub folder") << "a/b.pdf" << "b.pdf";
-    QTest::newRow("windows path") << "..\\..\\Windows\\win.ini" << "win.ini";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("dot") << "." << "";
-    QTest::newRow("dot dot") << ".." << "";
-    QTest::newRow("ends with separator") << "belgeler/" << "";
-    QTest::newRow("ends with dot dot") << "a/.." << "";
-    QTest::newRow("newline") << "fiyat\n.xlsx" << "";
+    QTest::newRow("ordinary") << "fiyat listesi 2025.xlsx"
+                              << "fiyat listesi 2025.xlsx";
+    QTest::newRow("turkish") << "Şartname Ğİ.pdf"
+                             << "Şartname Ğİ.pdf";
+    QTest::newRow("climbing") << "../../.bashrc"
+                              << ".bashrc";
+    QTest::newRow("absolute") << "/etc/x"
+                              << "x";
+    QTest::newRow("sub folder") << "a/b.pdf"
+                                << "b.pdf";
+    QTest::newRow("windows path") << "..\\..\\Windows\\win.ini"
+                                  << "win.ini";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("dot") << "."
+                         << "";
+    QTest::newRow("dot dot") << ".."
+                             << "";
+    QTest::newRow("ends with separator") << "belgeler/"
+                                         << "";
+    QTest::newRow("ends with dot dot") << "a/.."
+                                       << "";
+    QTest::newRow("newline") << "fiyat\n.xlsx"
+                             << "";
     QTest::newRow("nul") << QString::fromUtf8("a\0b.pdf", 7) << "";
-    QTest::newRow("escape") << "\x1b[31mx.pdf" << "";
+    QTest::newRow("escape") << "\x1b[31mx.pdf"
+                            << "";
 }
 
 void TstIcerikKurallari::guvenliAd() {

@@ -2,14 +2,17 @@
 
 #include "BaglantiKontrol.h"
 #include "EHata.h"
+#include "GuncellemeKaydi.h"
 #include "HesapKaydi.h"
 #include "IcerikKaydi.h"
+#include "IstekKaydi.h"
 #include "KatalogKaydi.h"
 #include "SiparisKaydi.h"
 #include "SurecBitir.h"
 #include "TClientDataSet.h"
 #include "TSQLConnection.h"
 #include "TSonucBilgisi.h"
+#include "TemsilciKaydi.h"
 #include "UcNoktaAyarlari.h"
 
 #include <QElapsedTimer>
@@ -32,6 +35,9 @@ bool Baslat() {
     SiparisSayfalariniKaydet();
     HesapSayfalariniKaydet();
     IcerikSayfalariniKaydet();
+    TemsilciAraclariniKaydet();
+    IstekleriKaydet();
+    GuncellemeyiKaydet();
     if (!Sunucu().isRunning()) {
         DemoServerOptions o;
         o.catalogue = 600;
@@ -46,6 +52,7 @@ bool Baslat() {
     u.webSitesi = Sunucu().baseUrl();
     u.webSitesiBasligi = QStringLiteral("127.0.0.1");
     u.ipServisi = Sunucu().baseUrl() + QStringLiteral("ip");
+    u.guncellemeSitesi = Sunucu().baseUrl().chopped(1);
     UcNoktaAyarlari::Degistir(u);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "TServerMethods1Client.h"
 #include "TStokListesiSayfasi.h"
 #include "TUygulama.h"
+#include "Tacilisreklam.h"
 #include "Tgirisform.h"
 #include "Tstokayarinti.h"
 
@@ -57,7 +58,19 @@ private slots:
         ana.resize(1400, 860);
         ana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ana));
+        // After the start-up loads the opening advertisements come up: closed with "Kapat".
+        bool reklamKapandi = false;
+        QTimer reklamBekle;
+        QObject::connect(&reklamBekle, &QTimer::timeout, [&] {
+            if (auto* reklam = qobject_cast<Tacilisreklam*>(QApplication::activeModalWidget())) {
+                reklamBekle.stop();
+                reklam->Button1xxx->click();
+                reklamKapandi = true;
+            }
+        });
+        reklamBekle.start(20);
         QTRY_VERIFY_WITH_TIMEOUT(!ana.BaslangicSuruyor(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(reklamKapandi, 20000);
 
         // Search and add two parts through the stock line dialog.
         auto* stoklar = ana.SekmeSayfasiAl(Sayfa::sstoklistesi)->findChild<TStokListesiSayfasi*>();

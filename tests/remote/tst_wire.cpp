@@ -362,6 +362,36 @@ private slots:
               R"({"result":[{"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FDurumu":)" +
                   QByteArray(5000, '[') + QByteArray(5000, ']') + "}}]}",
               "protocol");
+        // A hostile reply nested 100,000 levels deep, wherever it stands, is refused, not a stack overflow.
+        const QByteArray derin = QByteArray(100000, '[') + QByteArray(100000, ']');
+        const QByteArray derinNesne = QByteArray(100000, ' ').replace(" ", "{\"a\":") + "1" + QByteArray(100000, '}');
+        satir("100000 levels in an object field", "object", 200,
+              R"({"result":[{"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FDurumu":)" + derin + "}}]}",
+              "protocol");
+        satir("100000 levels of objects as the object", "object", 200, "{\"result\":[" + derinNesne + "]}", "protocol");
+        satir("100000 levels for an integer", "int", 200, "{\"result\":[" + derin + "]}", "protocol");
+        satir("100000 levels for a stream", "stream", 200, "{\"result\":[2," + derin + "]}", "protocol");
+        satir("100000 levels for a table", "table", 200, "{\"result\":[" + derin + "]}", "protocol");
+        satir("100000 levels in a table column", "table", 200,
+              R"({"result":[{"table":[["A",26,0,0,0,10,0,0,false,false,0,false,false]],"A":)" + derin + "}]}",
+              "protocol");
+        // Atoms cut short must not escape as a library error.
+        for (const char* atom : {"nul", "nulx", "n", "tru", "t", "fals", "f", "truex", "nan", "-", "1e"}) {
+            for (const char* cagri : {"int", "object", "stream", "table"}) {
+                const QByteArray govde = QByteArray(cagri) == "stream" ? "{\"result\":[2," + QByteArray(atom) + "]}"
+                                                                       : "{\"result\":[" + QByteArray(atom) + "]}";
+                QTest::addRow("atom %s for %s", atom, cagri)
+                    << QString(cagri) << 200 << govde << QStringLiteral("protocol") << QString();
+            }
+            const QByteArray alan = R"({"result":[{"type":"baglantiu.TSiparisDipAyrinti","id":1,"fields":{"FDurumu":)" +
+                                    QByteArray(atom) + "}}]}";
+            QTest::addRow("atom %s in an object field", atom)
+                << QStringLiteral("object") << 200 << alan << QStringLiteral("protocol") << QString();
+            const QByteArray hucre = R"({"result":[{"table":[["A",6,0,0,0,4,0,0,false,false,0,false,false]],"A":[)" +
+                                     QByteArray(atom) + "]}]}";
+            QTest::addRow("atom %s in a table cell", atom)
+                << QStringLiteral("table") << 200 << hucre << QStringLiteral("protocol") << QString();
+        }
         satir("table not an object", "table", 200, R"({"result":[[1]]})", "protocol");
         satir("table columns of different lengths", "table", 200,
               R"({"result":[{"table":[["A",26,0,0,0,10,0,0,false,false,0,false,false],)"

@@ -36,6 +36,7 @@ private slots:
     void faultStreamSize();
     void faultDrop();
     void faultTimesAndWildcard();
+    void faultReply();
     void faultParser_data();
     void faultParser();
     void receivedParametersAreRecorded();
@@ -116,6 +117,14 @@ void TstDemoProtocol::wrongParameters_data() {
         << "SepetHepsiniSil"
         << QByteArray(
                "{\"_parameters\":[{\"type\":\"baglantiu.TSonucBilgisi\",\"id\":1,\"fields\":{\"FCARINO\":\"1\"}}]}");
+    // Doubles far outside every integer range are refused without converting them first.
+    QTest::newRow("integer 1e300") << "SepetVerOrvak" << QByteArray("{\"_parameters\":[1e300]}");
+    QTest::newRow("integer -1e300") << "SepetVerOrvak" << QByteArray("{\"_parameters\":[-1e300]}");
+    QTest::newRow("integer 2^63") << "SepetVerOrvak" << QByteArray("{\"_parameters\":[9223372036854775808]}");
+    QTest::newRow("record field 1e300")
+        << "SepetHepsiniSil"
+        << QByteArray(
+               "{\"_parameters\":[{\"type\":\"baglantiu.TSonucBilgisi\",\"id\":1,\"fields\":{\"FCARINO\":1e300}}]}");
     QTest::newRow("not json") << "SepetVerOrvak" << QByteArray("{\"_parameters\":[1");
     QTest::newRow("no _parameters") << "SepetVerOrvak" << QByteArray("{\"params\":[1]}");
     QTest::newRow("array body") << "SepetVerOrvak" << QByteArray("[1]");
@@ -140,6 +149,24 @@ void TstDemoProtocol::hostileRequestsKeepServerAlive_data() {
                                  << QByteArray("431");
     QTest::newRow("bad chunk") << QByteArray("POST /ip HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n")
                                << QByteArray("400");
+    // A chunk size at the top of the range must not wrap the body limit around.
+    QTest::newRow("chunk size overflow")
+        << (QByteArray("POST /ip HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n7fffffffffffffff\r\n") +
+            QByteArray(64 * 1024, 'x'))
+        << QByteArray("413");
+    QTest::newRow("second chunk overflows")
+        << QByteArray("POST /ip HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1\r\nx\r\nffffffffffffffff\r\n")
+        << QByteArray("400");
+    QTest::newRow("chunk line endless") << (QByteArray("POST /ip HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n") +
+                                            QByteArray(4000, '0'))
+                                        << QByteArray("400");
+    // Bare LF line ends are answered at once, not after a timeout.
+    QTest::newRow("bare LF") << QByteArray("GET /ip HTTP/1.1\nHost: x\nConnection: close\n\n") << QByteArray("200");
+    QTest::newRow("bare LF chunked")
+        << QByteArray("POST /Brimola.html?carino=1 HTTP/1.1\nTransfer-Encoding: chunked\nConnection: close\n\n"
+                      "3\nabc\n0\n\n")
+        << QByteArray("200");
+    QTest::newRow("bare LF bad header") << QByteArray("GET /ip HTTP/1.1\nbroken\n\n") << QByteArray("400");
 }
 
 void TstDemoProtocol::hostileRequestsKeepServerAlive() {
@@ -280,6 +307,21 @@ void TstDemoProtocol::faultTimesAndWildcard() {
     QCOMPARE(http_->get(QStringLiteral("/ip")).status, 200); // web endpoints are not remote methods
     server_.clearFaults();
     QCOMPARE(http_->call(QStringLiteral("DepartmanlariVer")).status, 200);
+}
+
+void TstDemoProtocol::faultReply() {
+    QString method;
+    DemoFault f;
+    QString error;
+    QVERIFY(DemoFaultParser::parse(QStringLiteral("TeslimVer:times=1,reply={\"result\":[{\"table\":[]}],\"x\":1}"),
+                                   &method, &f, &error));
+    QCOMPARE(f.replyBody, QByteArray("{\"result\":[{\"table\":[]}],\"x\":1}"));
+    QVERIFY(!DemoFaultParser::parse(QStringLiteral("TeslimVer:reply="), &method, &f, &error));
+    server_.setFault(method, f);
+    const auto r = http_->call(QStringLiteral("TeslimVer"));
+    QCOMPARE(r.status, 200);
+    QCOMPARE(r.body, QByteArray("{\"result\":[{\"table\":[]}],\"x\":1}"));
+    QVERIFY(http_->call(QStringLiteral("TeslimVer")).body.contains("\"table\":[["));
 }
 
 void TstDemoProtocol::faultParser_data() {
