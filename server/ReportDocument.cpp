@@ -51,9 +51,13 @@ void ReportDocument::table(const QStringList& headers, const QList<QStringList>&
     // The layout shares the width by the columns' weights: an amount, a date or a code gets
     // room for its longest value and its padding, a name wraps at its blanks beyond 16 characters.
     std::vector<int> weight(size_t(headers.size()), 5);
+    // Amounts and short codes never break inside (a wrapped "1.792.859,24" reads as two numbers).
+    std::vector<bool> nowrap(size_t(headers.size()), true);
     auto measure = [&](const QStringList& cells) {
         for (int c = 0; c < cells.size() && c < headers.size(); ++c) {
             const qsizetype n = cells[c].size();
+            if (!numeric.contains(c) && n > 12)
+                nowrap[size_t(c)] = false;
             weight[size_t(c)] =
                 std::max(weight[size_t(c)], int(numeric.contains(c) || n <= 12 ? n + 3 : std::min<qsizetype>(n, 16)));
         }
@@ -70,9 +74,10 @@ void ReportDocument::table(const QStringList& headers, const QList<QStringList>&
             qstrcmp(tag, "th") == 0
                 ? QStringLiteral(" width=\"%1%\"").arg(std::max(1, weight[size_t(column)] * 100 / sum))
                 : QString();
+        const QString attributes = (numeric.contains(column) ? QStringLiteral(" align=\"right\"") : QString()) +
+                                   (nowrap[size_t(column)] ? QStringLiteral(" style=\"white-space:nowrap\"") : QString());
         return QStringLiteral("<%1%2%3>%4</%1>")
-            .arg(QLatin1String(tag), numeric.contains(column) ? QStringLiteral(" align=\"right\"") : QString(), width,
-                 bold ? QStringLiteral("<b>%1</b>").arg(esc(text)) : esc(text));
+            .arg(QLatin1String(tag), attributes, width, bold ? QStringLiteral("<b>%1</b>").arg(esc(text)) : esc(text));
     };
     html_ += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" style=\"font-size:8pt\"><tr>");
     for (int c = 0; c < headers.size(); ++c)

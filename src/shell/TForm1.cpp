@@ -83,7 +83,12 @@ TForm1::TForm1(QWidget* ebeveyn) : QMainWindow(ebeveyn) {
     resize(1280, 760);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Hidden while the window is still whole: hiding sends hide, focus and deactivation events to
+    // the pages and their filters, which reach back through the window's interface. From ~QWidget
+    // they would arrive after that interface is gone.
+    hide();
+}
 
 QWidget* TForm1::baslikPaneliKur() {
     Panel1_ = new QWidget(this);

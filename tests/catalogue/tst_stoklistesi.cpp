@@ -239,6 +239,18 @@ private slots:
         QCOMPARE(sonSiparisStokno, s.value(QStringLiteral("STOK_STOKNO")).toInt());
         QCOMPARE(cagiran, static_cast<AnaPencereArayuzu*>(ana.get()));
     }
+
+    // The window goes with the search box focused and typed into: the box's focus and hide events
+    // during the teardown must not reach the window's interface once it is gone (a pure virtual call,
+    // caught in the sanitizer build).
+    void windowGoesWithTheSearchBoxFocused() {
+        ana->activateWindow();
+        ana->araedit()->setFocus();
+        QTest::keyClicks(ana->araedit(), QStringLiteral("fr"));
+        QCOMPARE(ana->araedit()->text(), QStringLiteral("FR"));
+        ana.reset();
+        QVERIFY(mesajlar->Kayitlar().isEmpty());
+    }
 };
 
 QTEST_MAIN(StokListesiTest)
