@@ -14,6 +14,7 @@
 // memory is not counted: --port N uses one already running on 127.0.0.1:N instead; --data DIR is its
 // data folder (default $TMPDIR/telmira-bench-content), --runs N the number of timed runs (5).
 #include "IcerikKaydi.h"
+#include "DesktopServices.h"
 #include "Masaustu.h"
 #include "MesajKaydedici.h"
 #include "TClientDataSet.h"
@@ -210,7 +211,7 @@ int main(int argc, char** argv) {
 
     QTemporaryDir desktop;
     MasaustuKlasoruKancasiAyarla([&] { return desktop.path(); });
-    BelgeAcmaKancasiAyarla([](const QString&) {});
+    DesktopServices::setFileOpener([](const QString&) { return true; });
     MesajKaydedici messages; // answers the question with its focused button, "Evet"
     IcerikSayfalariniKaydet();
     TForm1 window;

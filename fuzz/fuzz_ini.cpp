@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const QString klasor = QDir::tempPath() + QStringLiteral("/telmira-fuzz-ini-%1").arg(getpid());
+    // In memory where there is such a folder: the file is written and synced on every input.
+    static const QString kok =
+        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    static const QString klasor = kok + QStringLiteral("/telmira-fuzz-ini-%1").arg(getpid());
     static const QString yol = klasor + QStringLiteral("/ayar.ini");
     QDir().mkpath(klasor);
     {

@@ -2,6 +2,7 @@
 
 #include "AnaPencereArayuzu.h"
 #include "DesktopServices.h"
+#include "GomuluTarayici.h"
 #include "KurulumAyarlari.h"
 #include "MesajSor.h"
 #include "OdemeAdresi.h"
@@ -17,9 +18,6 @@
 
 #include <memory>
 
-#ifdef TELMIRA_WEBENGINE
-#include <QWebEngineView>
-#endif
 
 namespace {
 struct Kaynaklar {
@@ -100,18 +98,15 @@ void TSanalPosSayfasi::Gosterildi() {
 void TSanalPosSayfasi::sitemdeAc(const QString& adres) {
     sonAdres_ = adres;
     if (!sitem_) {
-#ifdef TELMIRA_WEBENGINE
-        sitem_ = new QWebEngineView(this);
-#else
+        sitem_ = GomuluTarayici::Yap(this, "sitem");
         // Only a test that claims an engine gets here without one: an empty place stands for it.
-        sitem_ = new QWidget(this);
-#endif
-        sitem_->setObjectName(QStringLiteral("sitem"));
+        if (!sitem_) {
+            sitem_ = new QWidget(this);
+            sitem_->setObjectName(QStringLiteral("sitem"));
+        }
         yerlesim_->addWidget(sitem_);
     }
     sitem_->show();
-#ifdef TELMIRA_WEBENGINE
     // A page that does not load shows the engine's own error page; the client stays usable.
-    static_cast<QWebEngineView*>(sitem_)->setUrl(QUrl(adres));
-#endif
+    GomuluTarayici::Ac(sitem_, adres);
 }

@@ -2,14 +2,11 @@
 
 #include "EHata.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
 std::function<QString()> klasorKancasi;
-std::function<void(const QString&)> acmaKancasi;
 } // namespace
 
 QString MasaustuKlasoru() {
@@ -22,13 +19,4 @@ QString MasaustuKlasoru() {
     return yol;
 }
 
-void BelgeAc(const QString& yol) {
-    if (acmaKancasi) {
-        acmaKancasi(yol);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(yol));
-}
-
 void MasaustuKlasoruKancasiAyarla(std::function<QString()> kanca) { klasorKancasi = std::move(kanca); }
-void BelgeAcmaKancasiAyarla(std::function<void(const QString&)> kanca) { acmaKancasi = std::move(kanca); }

@@ -8,6 +8,7 @@
 #include "EHata.h"
 #include "HataTuru.h"
 #include "IzgaraKiti.h"
+#include "DesktopServices.h"
 #include "Masaustu.h"
 #include "MesajSor.h"
 #include "TClientDataSet.h"
@@ -220,7 +221,7 @@ void TDosyalarSayfasi::BelgeyiIndir(int sirano) {
             } else if (!sonuc.Deger().isEmpty()) {
                 yol = sonuc.Deger();
                 QApplication::beep();
-                BelgeAc(yol);
+                DesktopServices::openFile(yol);
             }
             if (bittiBildirimi_)
                 bittiBildirimi_(yol);

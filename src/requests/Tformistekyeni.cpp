@@ -27,14 +27,15 @@ Tformistekyeni::Tformistekyeni(QWidget* sahip) : QDialog(sahip) {
         dikey->addWidget(tarayiciYok, 1);
     }
 
-    auto* Panel1 = Adli<QWidget>(this, "Panel1");
-    auto* alt = new QHBoxLayout(Panel1);
+    // Not "Panel1": the main window's header is styled by that name.
+    auto* altPanel = Adli<QWidget>(this, "altPanel");
+    auto* alt = new QHBoxLayout(altPanel);
     alt->addStretch(1);
-    Button1 = Adli<QPushButton>(Panel1, "Button1", QStringLiteral("Kapat"));
+    Button1 = Adli<QPushButton>(altPanel, "Button1", QStringLiteral("Kapat"));
     Button1->setMinimumSize(120, 36);
     Button1->setAutoDefault(false);
     alt->addWidget(Button1);
-    dikey->addWidget(Panel1);
+    dikey->addWidget(altPanel);
     connect(Button1, &QPushButton::clicked, this, &Tformistekyeni::Button1Click);
 }
 

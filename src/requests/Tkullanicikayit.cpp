@@ -68,11 +68,12 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
     dikey->addLayout(izgara);
     dikey->addStretch(1);
 
-    auto* Panel1 = Adli<QWidget>(this, "Panel1");
-    auto* alt = new QHBoxLayout(Panel1);
+    // Not "Panel1": the main window's header is styled by that name.
+    auto* altPanel = Adli<QWidget>(this, "altPanel");
+    auto* alt = new QHBoxLayout(altPanel);
     alt->setContentsMargins(0, 8, 0, 0);
-    Button2 = Adli<QPushButton>(Panel1, "Button2", QStringLiteral("Gönder"));
-    Button1 = Adli<QPushButton>(Panel1, "Button1", QStringLiteral("Kapat"));
+    Button2 = Adli<QPushButton>(altPanel, "Button2", QStringLiteral("Gönder"));
+    Button1 = Adli<QPushButton>(altPanel, "Button1", QStringLiteral("Kapat"));
     for (QPushButton* b : {Button2, Button1}) {
         b->setMinimumSize(120, 36);
         b->setAutoDefault(false);
@@ -80,7 +81,7 @@ Tkullanicikayit::Tkullanicikayit(QWidget* sahip) : QDialog(sahip) {
     alt->addWidget(Button2);
     alt->addStretch(1);
     alt->addWidget(Button1);
-    dikey->addWidget(Panel1);
+    dikey->addWidget(altPanel);
     connect(Button2, &QPushButton::clicked, this, &Tkullanicikayit::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &Tkullanicikayit::Button1Click);
 }

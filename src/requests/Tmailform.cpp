@@ -40,11 +40,12 @@ Tmailform::Tmailform(QWidget* sahip, const TSonucBilgisi& bilgi, const TSQLConne
     izgara->setRowStretch(1, 1);
     dikey->addLayout(izgara, 1);
 
-    auto* Panel1 = Adli<QWidget>(this, "Panel1");
-    auto* alt = new QHBoxLayout(Panel1);
+    // Not "Panel1": the main window's header is styled by that name.
+    auto* altPanel = Adli<QWidget>(this, "altPanel");
+    auto* alt = new QHBoxLayout(altPanel);
     alt->setContentsMargins(0, 8, 0, 0);
-    Button2 = Adli<QPushButton>(Panel1, "Button2", QStringLiteral("Gönder"));
-    Button1 = Adli<QPushButton>(Panel1, "Button1", QStringLiteral("Kapat"));
+    Button2 = Adli<QPushButton>(altPanel, "Button2", QStringLiteral("Gönder"));
+    Button1 = Adli<QPushButton>(altPanel, "Button1", QStringLiteral("Kapat"));
     for (QPushButton* b : {Button2, Button1}) {
         b->setMinimumSize(120, 36);
         b->setAutoDefault(false);
@@ -52,7 +53,7 @@ Tmailform::Tmailform(QWidget* sahip, const TSonucBilgisi& bilgi, const TSQLConne
     alt->addWidget(Button2);
     alt->addStretch(1);
     alt->addWidget(Button1);
-    dikey->addWidget(Panel1);
+    dikey->addWidget(altPanel);
     connect(Button2, &QPushButton::clicked, this, &Tmailform::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &Tmailform::Button1Click);
     setFocusProxy(baslik);

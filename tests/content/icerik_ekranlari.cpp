@@ -6,6 +6,7 @@
 #include "DemoHesaplar.h"
 #include "DeneyOrtami.h"
 #include "IslemKaydi.h"
+#include "DesktopServices.h"
 #include "Masaustu.h"
 #include "MesajKaydedici.h"
 #include "TClientDataSet.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
         return 1;
     QTemporaryDir masaustu;
     MasaustuKlasoruKancasiAyarla([&] { return masaustu.path(); });
-    BelgeAcmaKancasiAyarla([](const QString&) {});
+    DesktopServices::setFileOpener([](const QString&) { return true; });
     MesajKaydedici mesajlar;
     QObject reklamSahibi;
     IslemKur(CaprazIslem::AcilisReklamGoster, &reklamSahibi, [](AnaPencereArayuzu&) {});

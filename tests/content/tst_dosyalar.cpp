@@ -2,6 +2,7 @@
 // with its progress onto the desktop, one download at a time, and every way a download can go wrong.
 #include "CaprazIslemler.h"
 #include "DeneyOrtami.h"
+#include "DesktopServices.h"
 #include "Masaustu.h"
 #include "MesajKaydedici.h"
 #include "SahteSunucu.h"
@@ -94,7 +95,10 @@ private:
 void TstDosyalar::initTestCase() {
     QVERIFY(Deney::Baslat());
     MasaustuKlasoruKancasiAyarla([this] { return masaustuKancasi_; });
-    BelgeAcmaKancasiAyarla([this](const QString& yol) { acilanlar_ << yol; });
+    DesktopServices::setFileOpener([this](const QString& yol) {
+        acilanlar_ << yol;
+        return true;
+    });
 }
 
 void TstDosyalar::init() {

@@ -96,7 +96,8 @@ TClientDataSet& Tablo(const QObject* kok, const QString& ad) {
 void EkranBekle(const std::function<bool()>& kosul) {
     QElapsedTimer t;
     t.start();
-    while (!kosul() && t.elapsed() < 20000)
+    const qint64 enCok = kosul ? 20000 : 500;
+    while (!(kosul && kosul()) && t.elapsed() < enCok)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();

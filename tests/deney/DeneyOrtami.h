@@ -47,9 +47,9 @@ template <typename T> void ModaldaCalistir(std::function<void(T&)> adim, bool* c
     });
 }
 
-// For the screenshot programs: processes events until `kosul` holds (at most 20 s) and a little
-// longer, so that what was started is painted.
-void EkranBekle(const std::function<bool()>& kosul = [] { return false; });
+// For the screenshot programs: processes events until `kosul` holds (at most 20 s; without a
+// condition for half a second) and a little longer, so that what was started is painted.
+void EkranBekle(const std::function<bool()>& kosul = {});
 // Writes the widget's picture to `yol` and prints the path (an error on stderr).
 void EkranKaydet(QWidget* w, const QString& yol);
 

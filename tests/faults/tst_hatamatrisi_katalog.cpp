@@ -1,7 +1,8 @@
 // The fault matrix of the catalogue pages: the stock search, the new-stock and the campaign lists,
 // each against every fault the demo server can inject into its load. Each row: the load ends
 // within the protocol's limits, the page is usable again (grid enabled, busy indicator hidden), the
-// connection message is shown once, and with the fault gone the same page loads its rows.
+// connection message is shown once (none for a well-formed table), and with the fault gone the
+// same page loads its rows.
 #include "BaglantiMesaji.h"
 #include "DemoFaultParser.h"
 #include "DeneyOrtami.h"
@@ -78,30 +79,41 @@ private slots:
     void everyFaultLeavesThePageUsable_data() {
         QTest::addColumn<int>("sayfaNo");
         QTest::addColumn<QString>("hata");
+        QTest::addColumn<bool>("mesaj");
         // Faults written as the server's --fault items; "@" stands for the page's method.
-        const QStringList hatalar = {
-            QStringLiteral("GetPlatformName:error=bakımda"),
-            QStringLiteral("@:error=Sunucu bakımda <b>şimdi</b>"),
-            QStringLiteral("@:malformed"),
-            QStringLiteral("@:drop"),
-            QStringLiteral("@:nolength,drop"),
-            QStringLiteral("@:reply=<html><body>Proxy hatası</body></html>"),
-            QStringLiteral("@:reply={\"result\":[1]}"),
-            QStringLiteral("@:reply={\"result\":[]}"),
-            QStringLiteral("@:reply={\"result\":[{\"table\":[]},2]}"),
-            QStringLiteral("@:reply={\"result\":[nul]}"),
+        const QString tekSutun =
             QStringLiteral("@:reply={\"result\":[{\"table\":[[\"X\",26,0,0,0,10,0,0,false,false,0,false,false]],"
-                           "\"X\":[\"\\u0007<script>\"]}]}"),
-            QStringLiteral("@:reply={\"result\":[") + QString::fromLatin1(derin(100000)) + QStringLiteral("]}"),
+                           "\"X\":[\"\\u0007<script>\"]}]}");
+        const QList<QPair<QString, QString>> hatalar = {
+            {QStringLiteral("sunucu kapali"), QStringLiteral("GetPlatformName:error=bakımda")},
+            {QStringLiteral("500 mesajli"), QStringLiteral("@:error=Sunucu bakımda <b>şimdi</b>")},
+            {QStringLiteral("json degil"), QStringLiteral("@:malformed")},
+            {QStringLiteral("yarida kesik"), QStringLiteral("@:drop")},
+            {QStringLiteral("uzunluksuz kesik"), QStringLiteral("@:nolength,drop")},
+            {QStringLiteral("html"), QStringLiteral("@:reply=<html><body>Proxy hatası</body></html>")},
+            {QStringLiteral("yanlis tur"), QStringLiteral("@:reply={\"result\":[1]}")},
+            {QStringLiteral("eksik deger"), QStringLiteral("@:reply={\"result\":[]}")},
+            {QStringLiteral("fazla deger"), QStringLiteral("@:reply={\"result\":[{\"table\":[]},2]}")},
+            {QStringLiteral("kesik atom"), QStringLiteral("@:reply={\"result\":[nul]}")},
+            {QStringLiteral("100000 seviye"),
+             QStringLiteral("@:reply={\"result\":[") + QString::fromLatin1(derin(100000)) + QStringLiteral("]}")},
+            {QStringLiteral("sutunsuz tablo"), QStringLiteral("@:reply={\"result\":[{\"table\":[]}]}")},
+            {QStringLiteral("okunan sutun yok"), tekSutun},
         };
         for (const SayfaYuku& y : kSayfalar)
-            for (const QString& h : hatalar)
-                QTest::addRow("%s %s", y.ad, qPrintable(h.left(50))) << int(y.sayfa)
-                                                                     << QString(h).replace(u'@', QLatin1String(y.yontem));
+            for (const auto& [ad, h] : hatalar) {
+                // A packet page takes whatever table comes (no columns, or cells of a missing column left
+                // empty); the stock list's prescribed columns refuse a table without them.
+                const bool tablo = ad == QStringLiteral("sutunsuz tablo") || ad == QStringLiteral("okunan sutun yok");
+                const bool mesaj = !tablo || y.sayfa == Sayfa::sstoklistesi;
+                QTest::addRow("%s: %s", y.ad, qPrintable(ad))
+                    << int(y.sayfa) << QString(h).replace(u'@', QLatin1String(y.yontem)) << mesaj;
+            }
     }
     void everyFaultLeavesThePageUsable() {
         QFETCH(int, sayfaNo);
         QFETCH(QString, hata);
+        QFETCH(bool, mesaj);
         const Sayfa s = static_cast<Sayfa>(sayfaNo);
         QString yontem;
         DemoFault f;
@@ -113,7 +125,7 @@ private slots:
         sure.start();
         yukle(s);
         QVERIFY2(sure.elapsed() < 30000, qPrintable(QString::number(sure.elapsed())));
-        QCOMPARE(mesajlar->Metinler(), QStringList{kBaglantiMesaji});
+        QCOMPARE(mesajlar->Metinler(), mesaj ? QStringList{kBaglantiMesaji} : QStringList{});
         for (TGridView* g : sayfa(s)->findChildren<TGridView*>())
             QVERIFY(g->isEnabled());
         if (TMesgulGostergesi* m = ana->MesgulGostergesi(s))

@@ -30,6 +30,9 @@ int main(int argc, char** argv) {
     if (!Baslat())
         return 1;
     MesajKaydedici mesajlar;
+    // No opening advertisements over the windows photographed.
+    QObject reklamSahibi;
+    IslemKur(CaprazIslem::AcilisReklamGoster, &reklamSahibi, [](AnaPencereArayuzu&) {});
     DesktopServices::setFileOpener([](const QString&) { return true; });
     const std::unique_ptr<TForm1> pencere = GirisliPencere(demohesap::kPersonel, 1366, 768);
     TForm1& ana = *pencere;

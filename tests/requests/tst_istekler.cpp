@@ -50,6 +50,29 @@ quint16 kapaliPort() {
     return p;
 }
 
+// Runs `adim` on the first modal dialog of type T, checking from the event loop (the dialog opens
+// later, from a continuation, inside whatever loop runs then).
+template <typename T> QTimer* ModalGelince(QObject* baglam, std::function<void(T&)> adim) {
+    auto* z = new QTimer(baglam);
+    QObject::connect(z, &QTimer::timeout, z, [z, adim = std::move(adim)] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            z->stop();
+            z->deleteLater();
+            adim(*d);
+        }
+    });
+    z->start(50);
+    return z;
+}
+
+// Shows the window and makes it the active one.
+void etkinGoster(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("the dialog did not become active");
+}
+
 const char* const kAlanlar[] = {"firmaadi", "adres1", "adres2",  "ilce",         "sehir", "telefon", "fax",
                                 "vd",       "vn",     "yetkili", "kullaniciadi", "sifre", "mail",    "kargoambar"};
 } // namespace
@@ -63,7 +86,7 @@ class IsteklerTest : public QObject {
 
     std::unique_ptr<Tkullanicikayit> sifreDiyalogu() {
         auto d = Tkullanicikayit::Ac(ana.get(), ana->sbilgi(), ana->bagc());
-        d->show();
+        etkinGoster(d.get());
         return d;
     }
     static void hepsiniDoldur(Tkullanicikayit& d) {
@@ -107,7 +130,10 @@ private slots:
         sunucu.setFault(QStringLiteral("MobilCariBilgisiGetir"),
                         ariza([](DemoFault& f) { f.errorMessage = QStringLiteral("Cari kilitli"); }));
         bool acildi = false;
-        Deney::ModaldaCalistir<Tkullanicikayit>([&](Tkullanicikayit& d) { d.reject(); }, &acildi);
+        std::unique_ptr<QTimer> bekleyen(ModalGelince<Tkullanicikayit>(this, [&](Tkullanicikayit& d) {
+            acildi = true;
+            d.reject();
+        }));
         IslemCagir(CaprazIslem::SifreDegistirmeIstegi, *ana);
         QTest::qWait(200);
         QVERIFY(!acildi);
@@ -151,7 +177,7 @@ private slots:
         QWidget* mesajdakiOdak = nullptr;
         QString mesajdakiSecim;
         mesajlar->GeldigindeCalistir([&](const MesajKaydi&) {
-            mesajdakiOdak = QApplication::focusWidget();
+            mesajdakiOdak = d->focusWidget();
             if (beklenen)
                 mesajdakiSecim = beklenen->selectedText();
         });
@@ -184,6 +210,18 @@ private slots:
         QVERIFY(d->isVisible());
         // The server keeps the request.
         QVERIFY(!sunucu.query(QStringLiteral("SELECT * FROM istek WHERE KAYNAK='MailGonserCari'")).isEmpty());
+    }
+
+    // Raised by the send, the error reaches the general display; no success message, texts kept.
+    void sifreIstegiGonderimHatasi() {
+        sunucu.setFault(QStringLiteral("MailGonserCari"),
+                        ariza([](DemoFault& f) { f.errorMessage = QStringLiteral("Posta sunucusu yok"); }));
+        auto d = sifreDiyalogu();
+        hepsiniDoldur(*d);
+        d->Button2->click();
+        QCOMPARE(mesajlar->Metinler(), QStringList{QStringLiteral("Posta sunucusu yok")});
+        QVERIFY(d->isVisible());
+        QCOMPARE(d->sifre->text(), QStringLiteral(" sifre değeri "));
     }
 
     void virgulluMetin_data() {
@@ -221,8 +259,8 @@ private slots:
             c.Kopyala(*v.MobilCariBilgisiGetir(0, ana->sbilgi().BILGISAYARID()));
         });
         Tmailform f(ana.get(), ana->sbilgi(), ana->bagc());
-        f.show();
-        QCOMPARE(QApplication::focusWidget(), f.baslik);
+        etkinGoster(&f);
+        QCOMPARE(f.focusWidget(), f.baslik);
         f.baslik->setText(QStringLiteral("Fiyat"));
         f.konu->setPlainText(QStringLiteral("Liste"));
         f.Button2->click();
@@ -268,11 +306,11 @@ private slots:
         QFETCH(QString, konu);
         QFETCH(QString, mesaj);
         Tmailform f(ana.get(), ana->sbilgi(), ana->bagc());
-        f.show();
+        etkinGoster(&f);
         f.baslik->setText(baslik);
         f.konu->setPlainText(konu);
         QWidget* odak = nullptr;
-        mesajlar->GeldigindeCalistir([&](const MesajKaydi&) { odak = QApplication::focusWidget(); });
+        mesajlar->GeldigindeCalistir([&](const MesajKaydi&) { odak = f.focusWidget(); });
         f.Button2->click();
         QCOMPARE(mesajlar->Metinler(), QStringList{mesaj});
         QCOMPARE(mesajlar->Kayitlar().first().tip, TMsgDlgType::mtWarning);
@@ -369,12 +407,13 @@ private slots:
         g.show();
         QString baslik, adres;
         bool gorunumVar = false;
-        Deney::ModaldaCalistir<Tformistekyeni>([&](Tformistekyeni& f) {
+        int bittiAcikken = -1;
+        ModalGelince<Tformistekyeni>(this, [&](Tformistekyeni& f) {
             baslik = f.windowTitle();
             adres = f.Adres();
             gorunumVar = f.sitem && GomuluTarayici::Adres(f.sitem) == adres;
             QTest::qWait(300);
-            QCOMPARE(bitti, 0);
+            bittiAcikken = bitti;
             f.Button1->click();
         });
         g.adi->setText(QStringLiteral("X"));
@@ -385,6 +424,7 @@ private slots:
         QCOMPARE(baslik, QStringLiteral("Telmira Otomotiv B2B İstek Formu"));
         QCOMPARE(adres, u.kayitAdresi + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=TLM-DEMO-YOK"));
         QCOMPARE(gorunumVar, GomuluTarayici::Var());
+        QCOMPARE(bittiAcikken, 0); // the program ends only once the window is closed
         QVERIFY(g.result() != QDialog::Accepted);
         QVERIFY(mesajlar->Kayitlar().isEmpty());
     }

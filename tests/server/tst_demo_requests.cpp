@@ -1,10 +1,12 @@
 // Requests and web pages of the demo server over HTTP: the two mail methods, the registration
 // request page, the online payment page and the installer download.
+#include "DemoFaultParser.h"
 #include "DemoServer.h"
 #include "DemoTestClient.h"
 #include "WebEndpoints.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
@@ -29,6 +31,8 @@ private slots:
     void paymentPageEscapesItsInput();
     void paymentPageWithoutCustomer();
     void installerDownload();
+    void builtInstallerIsServed();
+    void noLengthFault();
 
 private:
     QVariantMap lastRequest() const {
@@ -166,6 +170,39 @@ void TstDemoRequests::installerDownload() {
     // The same bytes on every download and in every run.
     QCOMPARE(http_->get(QStringLiteral("/exe/OrvakSetup.exe")).body, a.body);
     QCOMPARE(a.body, WebEndpoints::installer());
+}
+
+// --installer: the built file is served, read afresh on every request; while it is missing the
+// stand-in is served.
+void TstDemoRequests::builtInstallerIsServed() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kurulum.sh"));
+    DemoServer server;
+    DemoServerOptions o;
+    o.catalogue = 50;
+    o.installerFile = path;
+    QVERIFY(server.start(o));
+    DemoTestClient http(server.port());
+    QCOMPARE(http.get(QStringLiteral("/exe/OrvakSetup.exe")).body, WebEndpoints::installer());
+    auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write("#!/bin/sh\necho birinci\n");
+    QCOMPARE(http.get(QStringLiteral("/exe/OrvakSetup.exe")).body, QByteArray("#!/bin/sh\necho birinci\n"));
+    write("#!/bin/sh\necho ikinci\n");
+    QCOMPARE(http.get(QStringLiteral("/exe/OrvakSetup.exe")).body, QByteArray("#!/bin/sh\necho ikinci\n"));
+}
+
+void TstDemoRequests::noLengthFault() {
+    QString method, error;
+    DemoFault f;
+    QVERIFY(DemoFaultParser::parse(QStringLiteral("OrvakSetup.exe:nolength,delay=10"), &method, &f, &error));
+    QCOMPARE(method, QStringLiteral("OrvakSetup.exe"));
+    QVERIFY(f.noLength);
+    QCOMPARE(f.delayMs, 10);
+    QVERIFY(!DemoFaultParser::parse(QStringLiteral("OrvakSetup.exe:nolength=1"), &method, &f, &error));
 }
 
 QTEST_MAIN(TstDemoRequests)

@@ -6,9 +6,10 @@ set -euo pipefail
 yapi=$1   # build folder
 paket=$2  # package folder (CPACK_PACKAGE_DIRECTORY)
 ad=$3     # package file name without extension
+cpack=${4:-cpack}
 cd "$yapi"
 rm -f "$paket/$ad.deb" "$paket/$ad.sh"
-cpack -G "DEB;STGZ" >cpack.log 2>&1 || { cat cpack.log; exit 1; }
+"$cpack" -G "DEB;STGZ" >cpack.log 2>&1 || { cat cpack.log; exit 1; }
 deb="$paket/$ad.deb"
 sh="$paket/$ad.sh"
 
