@@ -133,9 +133,10 @@ TStokListesiSayfasi::TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebevey
     });
 
     // The search bar belongs to the window; this page answers its keys and buttons.
-    araedit_ = ana_.araedit();
-    if (araedit_)
-        araedit_->installEventFilter(this);
+    if (QLineEdit* a = ana_.araedit()) {
+        araedit_ = a;
+        a->installEventFilter(this);
+    }
     if (QAbstractButton* b = ana_.SpeedButton2())
         connect(b, &QAbstractButton::clicked, this, [this] {
             if (ana_.araedit()->isEnabled())
@@ -148,7 +149,7 @@ TStokListesiSayfasi::TStokListesiSayfasi(AnaPencereArayuzu& ana, QWidget* ebevey
 }
 
 bool TStokListesiSayfasi::eventFilter(QObject* nesne, QEvent* olay) {
-    if (araedit_ && nesne == araedit_ && olay->type() == QEvent::KeyPress) {
+    if (araedit_ && nesne == araedit_.data() && olay->type() == QEvent::KeyPress) {
         bool tuketildi = false;
         araeditKeyPress(static_cast<QKeyEvent*>(olay), tuketildi);
         if (tuketildi)

@@ -5,7 +5,6 @@
 #include <QPointer>
 
 class QKeyEvent;
-class QLineEdit;
 class QMenu;
 class QPainter;
 class TClientDataSet;
@@ -47,6 +46,7 @@ private:
     TGridView* izgara_ = nullptr;
     QMenu* popstok_ = nullptr;
     // The window's search box, taken once: the filter still sees events while the window is torn
-    // down, when the window's interface may no longer be called.
-    QPointer<QLineEdit> araedit_;
+    // down, when the window's interface may no longer be called. Kept as a QObject: while the box is
+    // destroyed it is no longer a QLineEdit.
+    QPointer<QObject> araedit_;
 };

@@ -5,6 +5,7 @@
 #include "BuyukHarfDogrulayici.h"
 #include "CaprazIslemler.h"
 #include "DateTimeCodec.h"
+#include "DugmeSeridi.h"
 #include "FormatFloat.h"
 #include "GenelHata.h"
 #include "IslemKaydi.h"
@@ -161,17 +162,9 @@ Tseccari::Tseccari(QWidget* sahip) : QDialog(sahip), CARILER_(new TClientDataSet
     connect(cxGrid1_, &TGridView::recordDoubleClicked, this, [this](int) { CariSec(); });
     menuKur();
 
-    auto* alt = new QHBoxLayout;
     auto* Button1 = Adli<QPushButton>(this, "Button1", QStringLiteral("Seç"));
     auto* Button2 = Adli<QPushButton>(this, "Button2", QStringLiteral("Vazgeç"));
-    for (QPushButton* b : {Button1, Button2}) {
-        b->setMinimumSize(120, 36);
-        b->setAutoDefault(false);
-    }
-    alt->addWidget(Button1);
-    alt->addStretch(1);
-    alt->addWidget(Button2);
-    dikey->addLayout(alt);
+    dikey->addWidget(DugmeSeridi(this, Button1, Button2));
     connect(Button1, &QPushButton::clicked, this, [this] { CariSec(); });
     // "Vazgeç" ends the whole program, in both uses.
     connect(Button2, &QPushButton::clicked, this, [] { SurecBitir(); });

@@ -1,6 +1,7 @@
 #include "Tmailform.h"
 
 #include "AdliDenetim.h"
+#include "DugmeSeridi.h"
 #include "ArkaPlandaCalistir.h"
 #include "MesajSor.h"
 #include "TMobilCariBilgisi.h"
@@ -40,20 +41,9 @@ Tmailform::Tmailform(QWidget* sahip, const TSonucBilgisi& bilgi, const TSQLConne
     izgara->setRowStretch(1, 1);
     dikey->addLayout(izgara, 1);
 
-    // Not "Panel1": the main window's header is styled by that name.
-    auto* altPanel = Adli<QWidget>(this, "altPanel");
-    auto* alt = new QHBoxLayout(altPanel);
-    alt->setContentsMargins(0, 8, 0, 0);
-    Button2 = Adli<QPushButton>(altPanel, "Button2", QStringLiteral("Gönder"));
-    Button1 = Adli<QPushButton>(altPanel, "Button1", QStringLiteral("Kapat"));
-    for (QPushButton* b : {Button2, Button1}) {
-        b->setMinimumSize(120, 36);
-        b->setAutoDefault(false);
-    }
-    alt->addWidget(Button2);
-    alt->addStretch(1);
-    alt->addWidget(Button1);
-    dikey->addWidget(altPanel);
+    Button2 = Adli<QPushButton>(this, "Button2", QStringLiteral("Gönder"));
+    Button1 = Adli<QPushButton>(this, "Button1", QStringLiteral("Kapat"));
+    dikey->addWidget(DugmeSeridi(this, Button2, Button1));
     connect(Button2, &QPushButton::clicked, this, &Tmailform::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &Tmailform::Button1Click);
     setFocusProxy(baslik);
