@@ -13,8 +13,8 @@
 // The demo server runs as its own process (telmira-demo-server beside this program), so that its
 // memory is not counted: --port N uses one already running on 127.0.0.1:N instead; --data DIR is its
 // data folder (default $TMPDIR/telmira-bench-content), --runs N the number of timed runs (5).
-#include "IcerikKaydi.h"
 #include "DesktopServices.h"
+#include "IcerikKaydi.h"
 #include "Masaustu.h"
 #include "MesajKaydedici.h"
 #include "TClientDataSet.h"

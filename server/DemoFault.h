@@ -6,7 +6,7 @@
 struct DemoFault {
     int delayMs = 0;             // wait this long before answering
     QString errorMessage;        // non-empty: answer 500 {"error":errorMessage}
-    QByteArray replyBody;        // non-empty: answer 200 with exactly this body (a remote method)
+    QByteArray replyBody{};      // non-empty: answer 200 with exactly this body (a remote method)
     bool malformedJson = false;  // answer 200 with a body that is not valid JSON
     int streamSizeDelta = 0;     // announced stream size = bytes sent + this
     bool dropConnection = false; // send the headers and half the body, then close the socket

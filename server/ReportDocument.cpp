@@ -74,8 +74,9 @@ void ReportDocument::table(const QStringList& headers, const QList<QStringList>&
             qstrcmp(tag, "th") == 0
                 ? QStringLiteral(" width=\"%1%\"").arg(std::max(1, weight[size_t(column)] * 100 / sum))
                 : QString();
-        const QString attributes = (numeric.contains(column) ? QStringLiteral(" align=\"right\"") : QString()) +
-                                   (nowrap[size_t(column)] ? QStringLiteral(" style=\"white-space:nowrap\"") : QString());
+        const QString attributes =
+            (numeric.contains(column) ? QStringLiteral(" align=\"right\"") : QString()) +
+            (nowrap[size_t(column)] ? QStringLiteral(" style=\"white-space:nowrap\"") : QString());
         return QStringLiteral("<%1%2%3>%4</%1>")
             .arg(QLatin1String(tag), attributes, width, bold ? QStringLiteral("<b>%1</b>").arg(esc(text)) : esc(text));
     };

@@ -18,7 +18,6 @@
 
 #include <memory>
 
-
 namespace {
 struct Kaynaklar {
     std::function<int()> ieSurumu;

@@ -735,7 +735,11 @@ void TGridView::onProxyRebuilt() {
             scrollTo(currentIndex());
     } else if (lastFocusedRecord_ != -1) {
         lastFocusedRecord_ = -1;
-        emit focusedRecordChanged(-1);
+        // A table that is gone was destroyed with its window, which may be half destroyed itself:
+        // nobody is told.
+        const TClientTableModel* model = proxy_->tableModel();
+        if (!model || model->dataSet())
+            emit focusedRecordChanged(-1);
     }
     syncing_ = false;
     refreshFooter();

@@ -1,8 +1,8 @@
 #include "Tmailform.h"
 
 #include "AdliDenetim.h"
-#include "DugmeSeridi.h"
 #include "ArkaPlandaCalistir.h"
+#include "DugmeSeridi.h"
 #include "MesajSor.h"
 #include "TMobilCariBilgisi.h"
 #include "TSQLConnection.h"

@@ -22,7 +22,9 @@ TIniFile::TIniFile(QString yol) : yol_(std::move(yol)) {
         return;
     varmi_ = true;
     QByteArray veri = f.readAll();
-    if (veri.startsWith("\xEF\xBB\xBF"))
+    // Every byte order mark at the start goes: one left over would hide the first section, and a
+    // write would then add a second section of that name that the next read does not see.
+    while (veri.startsWith("\xEF\xBB\xBF"))
         veri.remove(0, 3);
     QString metin = QString::fromUtf8(veri);
     metin.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

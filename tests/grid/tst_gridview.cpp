@@ -44,6 +44,7 @@ private slots:
     void autoWidthKeepsTheColumnsShares();
     void detachAttachKeepsNoStaleRows();
     void focusFollowsTheTable();
+    void tableDestroyedWithItsWindowIsNotReported();
     void columnChooserListsOfferedColumns();
     void buttonCellReportsItsRecord();
     void customPainterGetsRecordAndBackground();
@@ -551,6 +552,21 @@ void tst_GridView::focusFollowsTheTable() {
     grid_->setColumnFilter("SATICIADI", {"Zeynep"});
     QVERIFY(!grid_->setFocusedRecord(3)); // filtered out
     QCOMPARE(grid_->focusedRecord(), 1);
+}
+
+// A window's table and grid go with the window; the window is half destroyed by then, so the
+// grid must not call it back about a focus that went with the table.
+void tst_GridView::tableDestroyedWithItsWindowIsNotReported() {
+    QVERIFY(grid_->setFocusedRecord(2));
+    QSignalSpy focused(grid_, &TGridView::focusedRecordChanged);
+    grid_->detach();
+    grid_->attach();
+    QVERIFY(focused.count() > 0); // a reload is reported
+    focused.clear();
+    delete table_;
+    table_ = nullptr;
+    QCOMPARE(grid_->proxy()->rowCount(), 0);
+    QCOMPARE(focused.count(), 0);
 }
 
 void tst_GridView::columnChooserListsOfferedColumns() {

@@ -291,6 +291,8 @@ void TstKabukKurallari::iniOkuma_data() {
     QTest::newRow("other section") << QByteArray("[baska]\nhatırla=0\nisim=X\n") << true << "";
     QTest::newRow("byte order mark, case of names")
         << QByteArray("\xEF\xBB\xBF[KULLANICI]\nISIM = ÇİĞDEM \nHatırla=0\n") << false << "ÇİĞDEM";
+    QTest::newRow("repeated byte order marks")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[kullanici]\nisim=BAYI\nhatırla=0\n") << false << "BAYI";
 }
 
 void TstKabukKurallari::iniOkuma() {
