@@ -52,7 +52,8 @@ class SiparisTakibiTest : public QObject {
     TOncekiSiparislerSayfasi* oncekiler() {
         auto* s = qobject_cast<TOncekiSiparislerSayfasi*>(ana->Sayfasi(Sayfa::sonceki));
         ana->SayfaGoster(Sayfa::sonceki);
-        QTest::qWaitFor([s] { return !s->Yukleniyor(); }, 15000);
+        if (!QTest::qWaitFor([s] { return !s->Yukleniyor(); }, 15000))
+            qWarning("the previous orders did not load in time");
         return s;
     }
 
