@@ -5,6 +5,8 @@
 
 #include <simdjson.h>
 
+#include <atomic>
+
 TSQLConnection::TSQLConnection() : http_(std::make_unique<HttpIstemci>()) {
     Params.insert(QStringLiteral("CommunicationProtocol"), QStringLiteral("tcp/ip"));
     Params.insert(QStringLiteral("HostName"), QStringLiteral("localhost"));
@@ -102,11 +104,17 @@ void TSQLConnection::Close() {
     acik_ = false;
 }
 
+namespace {
+std::atomic<long> cagriSessizligiSn{protokol::kCagriSessizlikSuresiSn};
+}
+
+void TSQLConnection::CagriSessizligiAyarla(long saniye) { cagriSessizligiSn = saniye; }
+
 HttpYanit TSQLConnection::Cagir(const QString& yontem, const QByteArray& yol, const std::string& govde,
                                 const GovdeAlicisi& alici) {
     HttpSinirlari sinir;
     sinir.baglantiMs = protokol::kCagriBaglantiSuresiMs;
-    sinir.sessizlikSn = protokol::kCagriSessizlikSuresiSn;
+    sinir.sessizlikSn = cagriSessizligiSn;
     sinir.enBuyuk = protokol::kEnBuyukYanit;
     QList<QByteArray> b = basliklar();
     b.append(QByteArrayLiteral("Content-Type: text/plain;charset=UTF-8"));

@@ -41,6 +41,10 @@ public:
     QByteArray TemelAdres() const;
     int AcmaDenemeleri() const { return acmaDenemeleri_; }
 
+    // How long a call may stay silent before it fails, for every connection of the process. The
+    // protocol's 60 s; tests shorten it to exercise a server that never answers.
+    static void CagriSessizligiAyarla(long saniye);
+
 private:
     QList<QByteArray> basliklar() const;
     void oturumAl(const QByteArray& pragma);

@@ -11,6 +11,7 @@
 #include "TClientDataSet.h"
 #include "TGridView.h"
 #include "TMesgulGostergesi.h"
+#include "TSQLConnection.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -65,7 +66,11 @@ class HataMatrisiKatalogTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(Baslat(), qPrintable(Sunucu().errorString())); }
+    void initTestCase() {
+        QVERIFY2(Baslat(), qPrintable(Sunucu().errorString()));
+        // A server that never answers, within a test's time: the call gives up after 2 s of silence.
+        TSQLConnection::CagriSessizligiAyarla(2);
+    }
     void init() {
         mesajlar = std::make_unique<MesajKaydedici>();
         ana = GirisliPencere();
@@ -86,6 +91,7 @@ private slots:
                            "\"X\":[\"\\u0007<script>\"]}]}");
         const QList<QPair<QString, QString>> hatalar = {
             {QStringLiteral("sunucu kapali"), QStringLiteral("GetPlatformName:error=bakımda")},
+            {QStringLiteral("yanit yok"), QStringLiteral("@:delay=6000")},
             {QStringLiteral("500 mesajli"), QStringLiteral("@:error=Sunucu bakımda <b>şimdi</b>")},
             {QStringLiteral("json degil"), QStringLiteral("@:malformed")},
             {QStringLiteral("yarida kesik"), QStringLiteral("@:drop")},
