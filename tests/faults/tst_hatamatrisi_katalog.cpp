@@ -4,14 +4,13 @@
 // connection message is shown once (none for a well-formed table), and with the fault gone the
 // same page loads its rows.
 #include "BaglantiMesaji.h"
-#include "DemoFaultParser.h"
 #include "DeneyOrtami.h"
+#include "HataMatrisi.h"
 #include "MesajKaydedici.h"
 #include "SekmeSayfasi.h"
 #include "TClientDataSet.h"
 #include "TGridView.h"
 #include "TMesgulGostergesi.h"
-#include "TSQLConnection.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -34,7 +33,12 @@ const SayfaYuku kSayfalar[] = {
     {"kampanyali", Sayfa::skampanyali, "KampanyaliVer2Orvak", nullptr},
 };
 
-QByteArray derin(int seviye) { return QByteArray(seviye, '[') + QByteArray(seviye, ']'); }
+int sayfaIndeksi(Sayfa s) {
+    for (int i = 0; i < int(std::size(kSayfalar)); ++i)
+        if (kSayfalar[i].sayfa == s)
+            return i;
+    return 0;
+}
 } // namespace
 
 class HataMatrisiKatalogTest : public QObject {
@@ -68,8 +72,7 @@ class HataMatrisiKatalogTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(Baslat(), qPrintable(Sunucu().errorString()));
-        // A server that never answers, within a test's time: the call gives up after 2 s of silence.
-        TSQLConnection::CagriSessizligiAyarla(2);
+        HataMatrisi::SessizligiKisalt();
     }
     void init() {
         mesajlar = std::make_unique<MesajKaydedici>();
@@ -83,49 +86,24 @@ private slots:
 
     void everyFaultLeavesThePageUsable_data() {
         QTest::addColumn<int>("sayfaNo");
-        QTest::addColumn<QString>("hata");
+        QTest::addColumn<HataMatrisi::Hata>("hata");
         QTest::addColumn<bool>("mesaj");
-        // Faults written as the server's --fault items; "@" stands for the page's method.
-        const QString tekSutun =
-            QStringLiteral("@:reply={\"result\":[{\"table\":[[\"X\",26,0,0,0,10,0,0,false,false,0,false,false]],"
-                           "\"X\":[\"\\u0007<script>\"]}]}");
-        const QList<QPair<QString, QString>> hatalar = {
-            {QStringLiteral("sunucu kapali"), QStringLiteral("GetPlatformName:error=bakımda")},
-            {QStringLiteral("yanit yok"), QStringLiteral("@:delay=6000")},
-            {QStringLiteral("500 mesajli"), QStringLiteral("@:error=Sunucu bakımda <b>şimdi</b>")},
-            {QStringLiteral("json degil"), QStringLiteral("@:malformed")},
-            {QStringLiteral("yarida kesik"), QStringLiteral("@:drop")},
-            {QStringLiteral("uzunluksuz kesik"), QStringLiteral("@:nolength,drop")},
-            {QStringLiteral("html"), QStringLiteral("@:reply=<html><body>Proxy hatası</body></html>")},
-            {QStringLiteral("yanlis tur"), QStringLiteral("@:reply={\"result\":[1]}")},
-            {QStringLiteral("eksik deger"), QStringLiteral("@:reply={\"result\":[]}")},
-            {QStringLiteral("fazla deger"), QStringLiteral("@:reply={\"result\":[{\"table\":[]},2]}")},
-            {QStringLiteral("kesik atom"), QStringLiteral("@:reply={\"result\":[nul]}")},
-            {QStringLiteral("100000 seviye"),
-             QStringLiteral("@:reply={\"result\":[") + QString::fromLatin1(derin(100000)) + QStringLiteral("]}")},
-            {QStringLiteral("sutunsuz tablo"), QStringLiteral("@:reply={\"result\":[{\"table\":[]}]}")},
-            {QStringLiteral("okunan sutun yok"), tekSutun},
-        };
         for (const SayfaYuku& y : kSayfalar)
-            for (const auto& [ad, h] : hatalar) {
+            for (const HataMatrisi::Hata& h : HataMatrisi::CagriHatalari(HataMatrisi::Sonuc::Tablo)) {
                 // A packet page takes whatever table comes (no columns, or cells of a missing column left
                 // empty); the stock list's prescribed columns refuse a table without them.
-                const bool tablo = ad == QStringLiteral("sutunsuz tablo") || ad == QStringLiteral("okunan sutun yok");
-                const bool mesaj = !tablo || y.sayfa == Sayfa::sstoklistesi;
-                QTest::addRow("%s: %s", y.ad, qPrintable(ad))
-                    << int(y.sayfa) << QString(h).replace(u'@', QLatin1String(y.yontem)) << mesaj;
+                const bool mesaj = !h.tablo || y.sayfa == Sayfa::sstoklistesi;
+                QTest::addRow("%s: %s", y.ad, qPrintable(h.ad)) << int(y.sayfa) << h << mesaj;
             }
     }
     void everyFaultLeavesThePageUsable() {
         QFETCH(int, sayfaNo);
-        QFETCH(QString, hata);
+        QFETCH(HataMatrisi::Hata, hata);
         QFETCH(bool, mesaj);
         const Sayfa s = static_cast<Sayfa>(sayfaNo);
-        QString yontem;
-        DemoFault f;
         QString sorun;
-        QVERIFY2(DemoFaultParser::parse(hata, &yontem, &f, &sorun), qPrintable(sorun));
-        Sunucu().setFault(yontem, f);
+        QVERIFY2(HataMatrisi::Uygula(hata, QLatin1String(kSayfalar[sayfaIndeksi(s)].yontem), *ana, &sorun),
+                 qPrintable(sorun));
 
         QElapsedTimer sure;
         sure.start();
@@ -138,14 +116,12 @@ private slots:
             QVERIFY(!m->isVisible());
 
         // Usable afterwards: with the fault gone the same load fills the page, without a message.
-        Sunucu().clearFaults();
+        HataMatrisi::Temizle(*ana);
         mesajlar = std::make_unique<MesajKaydedici>();
         yukle(s);
         QVERIFY(mesajlar->Metinler().isEmpty());
         QVERIFY(satirlar(s) > 0);
     }
-
-private:
 };
 
 QTEST_MAIN(HataMatrisiKatalogTest)
