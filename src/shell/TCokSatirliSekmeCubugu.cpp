@@ -32,7 +32,10 @@ int TCokSatirliSekmeCubugu::satirGenisligi() const {
     // A tab widget gives its bar the width the bar asks for, up to its own width less the corner
     // widgets, and asks before the bar has it: lay the rows out for that width.
     if (const auto* sekmeler = qobject_cast<const QTabWidget*>(parentWidget())) {
-        int genislik = sekmeler->width();
+        // Before its window is first laid out the tab widget still has its default width, and rows
+        // laid out for that would make the window's first minimum taller than the screen: take the
+        // window's width until the tab widget is shown.
+        int genislik = sekmeler->isVisible() || sekmeler->isWindow() ? sekmeler->width() : window()->width();
         for (Qt::Corner kose : {Qt::TopLeftCorner, Qt::TopRightCorner})
             if (const QWidget* w = sekmeler->cornerWidget(kose); w && w->isVisible())
                 genislik -= w->sizeHint().width();

@@ -1,6 +1,7 @@
 // The main window: frame, customer-type rules, the login step, the start-up loads, the exit.
 #include "BaglantiKontrol.h"
 #include "CaprazIslemler.h"
+#include "EkraniKapla.h"
 #include "IcerikKaydi.h"
 #include "IslemKaydi.h"
 #include "MesajKaydedici.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -71,6 +73,7 @@ private slots:
 
     void cerceve();
     void basliklarEksiz();
+    void ekraniKaplar();
     void odakAramaKutusunda();
     void genelMenu();
     void kurulmamisIslemlerSoluk();
@@ -180,6 +183,25 @@ void TstAnaPencere::cerceve() {
     QCOMPARE(lejant, (QStringList{"Durum Açıklaması:    ", " Stok mevcut  ", " Telefon Açınız  ", " Yolda  ",
                                   " Tedarik Sürecinde ", " Özel Sipariş  ", " Yok  "}));
     QVERIFY(w.font().bold());
+}
+
+void TstAnaPencere::ekraniKaplar() {
+    // Before its first layout the multi-row tab bar is narrow, so its rows are many and the window's
+    // first minimum is taller than the screen; the window must still end at the screen's height.
+    TForm1 w;
+    w.SekmeSayfasiAl(Sayfa::sonceki)->setMinimumHeight(200);
+    EkraniKapla(&w);
+    w.show();
+    const QRect alan = w.screen()->availableGeometry();
+    QTRY_VERIFY(w.frameGeometry().bottom() <= alan.bottom());
+
+    // Without the maximised state (a window manager may ignore it) the window keeps the given size.
+    TForm1 w2;
+    w2.SekmeSayfasiAl(Sayfa::sonceki)->setMinimumHeight(200);
+    w2.setGeometry(QRect(alan.topLeft() + QPoint(20, 20), QSize(1366, 600)));
+    w2.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w2));
+    QCOMPARE(w2.height(), 600);
 }
 
 void TstAnaPencere::basliklarEksiz() {
