@@ -161,6 +161,8 @@ Tayrinti_fatura::Tayrinti_fatura(QWidget* sahip) : QDialog(sahip) {
     for (const auto& [baslik, deger] : basliklar) {
         bilgiIzgara->addWidget(new QLabel(QString::fromUtf8(baslik), bilgiler), r, 0);
         *deger = Adli<QLabel>(bilgiler, degerAdlari[r]);
+        // The server's texts: shown as written, never read as markup.
+        (*deger)->setTextFormat(Qt::PlainText);
         QFont f = (*deger)->font();
         f.setBold(true);
         (*deger)->setFont(f);

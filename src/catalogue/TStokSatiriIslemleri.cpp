@@ -2,6 +2,7 @@
 
 #include "AnaPencereArayuzu.h"
 #include "CaprazIslemler.h"
+#include "GenelHata.h"
 #include "IslemKaydi.h"
 #include "TClientDataSet.h"
 #include "TParaAlani.h"
@@ -23,13 +24,19 @@ bool konumla(TClientDataSet& tablo, const char* alan, int deger) {
 }
 
 // One basket change on the main connection: a fresh copy of the sign-in record, the connection
-// check with its message, the call; the basket is reloaded when the server answers 1.
+// check with its message, the call; the basket is reloaded when the server answers 1. An error of
+// the call goes to the general error display here: the callers are grid and menu handlers, and it
+// must not unwind through Qt's signal code.
 template <typename Cagri> void sepeteGonder(AnaPencereArayuzu& ana, Cagri cagri) {
     TSonucBilgisi& b = ana.sbilgi();
     auto kopya = b.Kopya();
     int sonuc = 0;
-    if (!UzakCagir(ana.bagc(), BaglantiAcilisi::Mesajli,
-                   [&](TServerMethods1Client& vekil) { sonuc = cagri(vekil, b, std::move(kopya)); }))
+    bool acildi = false;
+    if (!GenelHataIle([&] {
+            acildi = UzakCagir(ana.bagc(), BaglantiAcilisi::Mesajli,
+                               [&](TServerMethods1Client& vekil) { sonuc = cagri(vekil, b, std::move(kopya)); });
+        }) ||
+        !acildi)
         return;
     if (sonuc == 1)
         IslemCagir(CaprazIslem::SepetYenile);

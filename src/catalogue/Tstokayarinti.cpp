@@ -53,6 +53,8 @@ protected:
 QLabel* etiket(QWidget* ebeveyn, const char* ad, const QString& metin = QString(), bool kalin = false) {
     auto* l = new QLabel(metin, ebeveyn);
     l->setObjectName(QString::fromLatin1(ad));
+    // The values come from the server's tables: a name holding markup is shown as it stands.
+    l->setTextFormat(Qt::PlainText);
     if (kalin) {
         QFont f = l->font();
         f.setBold(true);

@@ -43,6 +43,8 @@ Tacilisreklam::Tacilisreklam(QWidget* sahip) : QDialog(sahip) {
     dikey->setSpacing(4);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    // The title is the server's text: shown as written, never read as markup.
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
     QFont f = Label1->font();
     f.setBold(true);

@@ -3,6 +3,7 @@
 #include "AnaPencereArayuzu.h"
 #include "ArkaPlandaCalistir.h"
 #include "CaprazIslemler.h"
+#include "GenelHata.h"
 #include "GonderKontrolu.h"
 #include "IslemKaydi.h"
 #include "IzgaraKiti.h"
@@ -23,6 +24,7 @@
 #include "TTutarPaneli.h"
 #include "TabloYardimcilari.h"
 #include "UzakCagri.h"
+#include "UzakHatalar.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -160,13 +162,14 @@ void TSepetSayfasi::gridKur() {
     secSutunu_ = cxGrid2_->columnByField(QStringLiteral("SEC"));
     secSutunu_->setIncrementalSearch(false);
     // The grid is read-only: a toggle of the check box goes through the double-click handler.
-    secSutunu_->setToggle([this](int) { Deitir1Click(); });
+    secSutunu_->setToggle([this](int) { GenelHataIle([this] { Deitir1Click(); }); });
 
     cxGrid2_->addFooterSummary({TGridSummary::Kind::Count, kGorunum + QStringLiteral("VERILISTARIHI"), {}, {}});
     cxGrid2_->addFooterSummary({TGridSummary::Kind::Sum, kGorunum + QStringLiteral("MIKTAR"), {}, {}});
     cxGrid2_->addFooterSummary({TGridSummary::Kind::Sum, kGorunum + QStringLiteral("NETTUTAR"), {}, {}});
 
-    connect(cxGrid2_, &TGridView::recordDoubleClicked, this, [this](int) { cxGridDBTableView1DblClick(); });
+    connect(cxGrid2_, &TGridView::recordDoubleClicked, this,
+            [this](int) { GenelHataIle([this] { cxGridDBTableView1DblClick(); }); });
     connect(cxGrid2_, &TGridView::gridResized, this, [this](const QSize&) {
         if (cxGrid2_->isEnabled())
             SepetSutunAyarla();
@@ -174,13 +177,18 @@ void TSepetSayfasi::gridKur() {
 
     PopupMenu1_ = new QMenu(this);
     PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    Deitir1_ = PopupMenu1_->addAction(QStringLiteral("Satır Değiştir"), this, [this] { Deitir1Click(); });
+    // Handlers run from widgets' signals: an error of their calls goes to the general error display
+    // here rather than unwinding through the toolkit's signal code.
+    Deitir1_ = PopupMenu1_->addAction(QStringLiteral("Satır Değiştir"), this,
+                                      [this] { GenelHataIle([this] { Deitir1Click(); }); });
     Deitir1_->setObjectName(QStringLiteral("Deitir1"));
     PopupMenu1_->addSeparator()->setObjectName(QStringLiteral("Sil1"));
-    SatrSil1_ = PopupMenu1_->addAction(QStringLiteral("Satır Sil"), this, [this] { SatrSil1Click(); });
+    SatrSil1_ = PopupMenu1_->addAction(QStringLiteral("Satır Sil"), this,
+                                       [this] { GenelHataIle([this] { SatrSil1Click(); }); });
     SatrSil1_->setObjectName(QStringLiteral("SatrSil1"));
     PopupMenu1_->addSeparator()->setObjectName(QStringLiteral("N1"));
-    HepsiniSil1_ = PopupMenu1_->addAction(QStringLiteral("Hepsini Sil"), this, [this] { HepsiniSil1Click(); });
+    HepsiniSil1_ = PopupMenu1_->addAction(QStringLiteral("Hepsini Sil"), this,
+                                          [this] { GenelHataIle([this] { HepsiniSil1Click(); }); });
     HepsiniSil1_->setObjectName(QStringLiteral("HepsiniSil1"));
     cxGrid2_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxGrid2_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -238,7 +246,7 @@ QWidget* TSepetSayfasi::altPaneliKur() {
     boxkargo_ = new TRadioGroup(QStringLiteral("Gönderim Seçenekleri"), Panel4);
     boxkargo_->setObjectName(QStringLiteral("boxkargo"));
     boxkargo_->setFixedWidth(185);
-    connect(boxkargo_, &TRadioGroup::Clicked, this, [this] { boxkargoClick(); });
+    connect(boxkargo_, &TRadioGroup::Clicked, this, [this] { GenelHataIle([this] { boxkargoClick(); }); });
     yatay->addWidget(teslimbox_);
     yatay->addWidget(boxkargo_);
 
@@ -290,13 +298,16 @@ QWidget* TSepetSayfasi::altPaneliKur() {
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         dugmeSutunu->addWidget(b, 1);
     }
-    connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button1_, &QPushButton::clicked, this, [this] { GenelHataIle([this] { Button1Click(); }); });
     connect(Button2_, &QPushButton::clicked, this, [this] { Button2Click(); });
     yatay->addLayout(dugmeSutunu);
     return Panel4;
 }
 
-void TSepetSayfasi::Gosterildi() { ssepetShow(); }
+// An error of the loads ends the show handler at that point, as it would leaving an event handler.
+void TSepetSayfasi::Gosterildi() {
+    GenelHataIle([this] { ssepetShow(); });
+}
 
 void TSepetSayfasi::ssepetShow() {
     lbluyarbakiye_->clear();
@@ -455,15 +466,23 @@ void TSepetSayfasi::HepsiniSil1Click() {
 // ---- Order submission ----
 
 void TSepetSayfasi::TeslimKargoDoldur() {
+    // Both lists are read by position, the id and then the name: a table without them is refused
+    // before anything is cleared.
+    const auto idVeAd = [](TDBXReader& okuyucu, const char* yontem) -> TDBXReader& {
+        if (okuyucu.ColumnCount() < 2)
+            throw EProtocolError(QStringLiteral("%1: sunucu yanıtı beklenen biçimde değil (iki sütun bekleniyordu).")
+                                     .arg(QLatin1StringView(yontem)));
+        return okuyucu;
+    };
     UzakCagir(*ana_.bagc().Clone(), BaglantiAcilisi::Mesajli, [&](TServerMethods1Client& vekil) {
-        TDBXReader& teslim = vekil.TeslimVer();
+        TDBXReader& teslim = idVeAd(vekil.TeslimVer(), "TeslimVer");
         teslimbox_->Clear();
         while (teslim.Next())
             teslimbox_->Add(teslim.Value(1).toString(), teslim.Value(0).toInt());
         // The second delivery state is the usual one; with a single state that one.
         if (teslimbox_->Count() > 0)
             teslimbox_->SetItemIndex(qMin(1, teslimbox_->Count() - 1));
-        TDBXReader& kargo = vekil.KargoVer();
+        TDBXReader& kargo = idVeAd(vekil.KargoVer(), "KargoVer");
         boxkargo_->Clear();
         while (kargo.Next())
             boxkargo_->Add(kargo.Value(1).toString(), kargo.Value(0).toInt());

@@ -1,5 +1,6 @@
 #include "HttpIstemci.h"
 
+#include "KutuphaneHatalari.h"
 #include "UzakHatalar.h"
 
 #include <curl/curl.h>
@@ -166,8 +167,7 @@ HttpYanit HttpIstemci::gonder(const QByteArray& url, const QList<QByteArray>& ba
     if (sonuc == CURLE_ABORTED_BY_CALLBACK)
         throw EConnectionError(QStringLiteral("İndirme durduruldu."));
     if (sonuc != CURLE_OK)
-        throw EConnectionError(
-            QStringLiteral("Sunucuya ulaşılamadı: %1").arg(QString::fromUtf8(curl_easy_strerror(sonuc))));
+        throw EConnectionError(QStringLiteral("Sunucuya ulaşılamadı: %1").arg(KutuphaneHatalari::AgHatasi(sonuc)));
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &yanit.durum);
     yanit.govde.reserve(yanit.govde.size() + simdjson::SIMDJSON_PADDING);
     return yanit;

@@ -1,12 +1,13 @@
 #include "JsonDugum.h"
 
+#include "KutuphaneHatalari.h"
 #include "UzakHatalar.h"
 
 using namespace simdjson;
 
 namespace {
 [[noreturn]] void bozuk(error_code e) {
-    throw EProtocolError(QStringLiteral("Sunucu yanıtı çözülemedi: %1").arg(QString::fromUtf8(error_message(e))));
+    throw EProtocolError(QStringLiteral("Sunucu yanıtı çözülemedi: %1").arg(KutuphaneHatalari::JsonHatasi(e)));
 }
 
 template <class T> T al(simdjson_result<T>&& r) {

@@ -1,5 +1,6 @@
 #include "TDSServerMethodCommand.h"
 
+#include "KutuphaneHatalari.h"
 #include "NesneOkuyucu.h"
 #include "ProtokolSabitleri.h"
 #include "TSQLConnection.h"
@@ -17,7 +18,7 @@ template <class T> T al(simdjson_result<T>&& r, const QString& yontem) {
     T v{};
     if (auto e = std::move(r).get(v))
         throw EProtocolError(QStringLiteral("%1: sunucu yanıtı beklenen biçimde değil (%2).")
-                                 .arg(yontem, QString::fromUtf8(error_message(e))));
+                                 .arg(yontem, KutuphaneHatalari::JsonHatasi(e)));
     return v;
 }
 } // namespace
@@ -56,8 +57,8 @@ void TDSServerMethodCommand::YanitiCoz(HttpYanit& y, const std::vector<SonucBekl
         sonuclar_ = coz(y, beklenen);
     } catch (const simdjson_error& e) {
         // A library error that slipped past the checks is still a malformed reply.
-        throw EProtocolError(
-            QStringLiteral("%1: sunucu yanıtı beklenen biçimde değil (%2).").arg(yontem_, QString::fromUtf8(e.what())));
+        throw EProtocolError(QStringLiteral("%1: sunucu yanıtı beklenen biçimde değil (%2).")
+                                 .arg(yontem_, KutuphaneHatalari::JsonHatasi(e.error())));
     }
 }
 

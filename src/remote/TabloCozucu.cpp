@@ -1,6 +1,7 @@
 #include "TabloCozucu.h"
 
 #include "DateTimeCodec.h"
+#include "KutuphaneHatalari.h"
 #include "ProtokolSabitleri.h"
 #include "UzakHatalar.h"
 
@@ -20,7 +21,7 @@ using namespace simdjson;
 QString Metin(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 [[noreturn]] void JsonHatasi(error_code kod) {
-    Hata(QStringLiteral("geçersiz JSON (%1)").arg(QLatin1String(error_message(kod))));
+    Hata(QStringLiteral("geçersiz JSON (%1)").arg(KutuphaneHatalari::JsonHatasi(kod)));
 }
 
 template <class T> T Al(simdjson_result<T>&& sonuc) {

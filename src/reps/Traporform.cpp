@@ -4,6 +4,7 @@
 #include "BaglantiKontrol.h"
 #include "DateTimeCodec.h"
 #include "EkraniKapla.h"
+#include "GenelHata.h"
 #include "IzgaraKiti.h"
 #include "TClientDataSet.h"
 #include "TDBXReader.h"
@@ -154,10 +155,13 @@ Traporform::Traporform(QWidget* sahip)
 Traporform::~Traporform() = default;
 
 void Traporform::Button1Click() {
-    if (PageControl1->currentIndex() == 0)
-        AlinanSiparislerGoster();
-    else
-        SatilanStoklarGoster();
+    // A failed call goes to the general error display; it must not unwind through the button's signal.
+    GenelHataIle([this] {
+        if (PageControl1->currentIndex() == 0)
+            AlinanSiparislerGoster();
+        else
+            SatilanStoklarGoster();
+    });
 }
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-// For tests: while it lives, MesajSor shows no dialog. Every message is recorded; the answer is the
-// next preset one, or the focused button when none is left.
+// For tests: while it lives, MesajSor shows no dialog. Every message is recorded by the newest live
+// recorder; the answer is the next preset one, or the focused button when none is left.
 class MesajKaydedici {
 public:
     MesajKaydedici();
@@ -23,6 +23,8 @@ public:
     void Temizle() { kayitlar_.clear(); }
 
 private:
+    TMsgDlgBtn kaydet(const MesajKaydi& k);
+
     QList<MesajKaydi> kayitlar_;
     QList<TMsgDlgBtn> cevaplar_;
     std::function<void(const MesajKaydi&)> geldiginde_;

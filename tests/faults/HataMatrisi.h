@@ -16,8 +16,8 @@ enum class Sonuc { Tablo, Deger };
 
 struct Hata {
     QString ad;
-    QString tanim;       // the --fault text, "@" for the method
-    bool tablo = false;  // a well-formed table that lacks the page's columns: a packet page takes it
+    QString tanim;         // the --fault text, "@" for the method
+    bool tablo = false;    // a well-formed table that lacks the page's columns: a packet page takes it
     bool baglanti = false; // the server is down or refuses: the connection check fails before the method is called
     bool reddet = false;   // nothing listens on the window's port (no fault is set on the server)
 };

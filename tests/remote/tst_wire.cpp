@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <arpa/inet.h>
@@ -22,6 +23,11 @@
 #include <thread>
 
 namespace {
+// The user reads these texts: the libraries' English must not reach them.
+bool englishIn(const QString& metin) {
+    static const QRegularExpression ingilizce(QStringLiteral("\\b(the|The|does|not|of|to|error|Error|file|server)\\b"));
+    return metin.contains(ingilizce);
+}
 
 struct Istek {
     QByteArray yontem;
@@ -419,12 +425,14 @@ private slots:
             QVERIFY2(e.text().contains("AcilisReklamAdet") || e.text().contains("ResimVer5") ||
                          e.text().contains("SiparisAytintisiDip") || e.text().contains("TeslimVer"),
                      qPrintable(e.text()));
+            QVERIFY2(!englishIn(e.text()), qPrintable(e.text()));
         } catch (const EAuthError&) {
             alinan = "auth";
         } catch (const EConfigError&) {
             alinan = "config";
         } catch (const EConnectionError& e) {
             alinan = "connection: " + e.text();
+            QVERIFY2(!englishIn(e.text()), qPrintable(e.text()));
         }
         QCOMPARE(alinan, tur);
     }

@@ -6,6 +6,7 @@
 #include "DemoServer.h"
 #include "DeneyOrtami.h"
 #include "DesktopServices.h"
+#include "GeciciEv.h"
 #include "IslemKaydi.h"
 #include "Klasorler.h"
 #include "MesajKaydedici.h"
@@ -354,5 +355,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TemsilciTest)
+// In a home of its own: the reports are saved into Documents.
+GECICI_EVDE_QTEST_MAIN(TemsilciTest)
 #include "tst_temsilci.moc"

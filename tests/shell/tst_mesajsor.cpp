@@ -17,6 +17,8 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <memory>
+
 #include <stdexcept>
 
 Q_DECLARE_METATYPE(TMsgDlgType)
@@ -71,6 +73,7 @@ private slots:
     void gercekDiyalogCevabi_data();
     void gercekDiyalogCevabi();
     void kaydediciKaydederVeCevaplar();
+    void kaydediciDegistirilince();
     void isParcacigindanCagri();
     void genelHataGosterimi_data();
     void genelHataGosterimi();
@@ -190,6 +193,25 @@ void TstMesajSor::kaydediciKaydederVeCevaplar() {
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
             std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
                          [](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->isVisible(); }));
+}
+
+void TstMesajSor::kaydediciDegistirilince() {
+    // A test replaces its recorder: the new one is made before the old one goes, and must still
+    // take the messages (else a real dialog would wait for a click).
+    auto k = std::make_unique<MesajKaydedici>();
+    k = std::make_unique<MesajKaydedici>();
+    k->CevapEkle(TMsgDlgBtn::mbNo);
+    QCOMPARE(MesajSor(QStringLiteral("Devam ?"), TMsgDlgType::mtConfirmation, mbYesNo, TMsgDlgBtn::mbYes),
+             TMsgDlgBtn::mbNo);
+    QCOMPARE(k->Metinler(), QStringList{QStringLiteral("Devam ?")});
+    {
+        // Nested: the inner one records while it lives, then the outer one again.
+        MesajKaydedici ic;
+        MesajSor(QStringLiteral("İç"), TMsgDlgType::mtInformation, mbOKOnly, TMsgDlgBtn::mbOK);
+        QCOMPARE(ic.Metinler(), QStringList{QStringLiteral("İç")});
+    }
+    MesajSor(QStringLiteral("Dış"), TMsgDlgType::mtInformation, mbOKOnly, TMsgDlgBtn::mbOK);
+    QCOMPARE(k->Metinler(), (QStringList{QStringLiteral("Devam ?"), QStringLiteral("Dış")}));
 }
 
 void TstMesajSor::isParcacigindanCagri() {

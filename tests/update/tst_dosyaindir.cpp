@@ -4,8 +4,10 @@
 #include "CaprazIslemler.h"
 #include "DeneyOrtami.h"
 #include "DesktopServices.h"
+#include "GeciciEv.h"
 #include "IslemKaydi.h"
 #include "MesajKaydedici.h"
+#include "SabitYanitSunucu.h"
 #include "SurecBitir.h"
 #include "TSQLConnection.h"
 #include "TSonucBilgisi.h"
@@ -21,8 +23,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -31,31 +31,6 @@ template <typename F> DemoFault ariza(F ayarla) {
     ayarla(f);
     return f;
 }
-
-// Answers every request with the same bytes and closes the connection.
-class SabitYanitSunucu : public QTcpServer {
-public:
-    explicit SabitYanitSunucu(QByteArray yanit) : yanit_(std::move(yanit)) {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* s = nextPendingConnection()) {
-                connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    gelen_ += s->readAll();
-                    if (!gelen_.contains("\r\n\r\n"))
-                        return;
-                    s->write(yanit_);
-                    s->disconnectFromHost();
-                });
-                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-            }
-        });
-        listen(QHostAddress::LocalHost);
-    }
-    QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-    QByteArray gelen_;
-
-private:
-    QByteArray yanit_;
-};
 
 QByteArray httpYaniti(const QByteArray& durum, const QByteArray& govde, const QByteArray& ek = {}) {
     return "HTTP/1.1 " + durum + "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(govde.size()) +
@@ -311,6 +286,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
+    // In a home of its own: the installer is written into the application data folder.
+    GeciciEv ev;
+    if (!ev.Gecerli())
+        return 1;
     TUygulama uygulama(argc, argv);
     DosyaIndirTest t;
     return QTest::qExec(&t, argc, argv);
