@@ -118,7 +118,7 @@ class HataMatrisiStokSatiriTest : public QObject {
         const int sirano = sepet->FieldByName(QStringLiteral("SIRANO")).AsInteger();
         return diyalogla([&] { TStokSatiriIslemleri(*ana).SepetSatiriDuzenle(*sepet, sirano); }, true, acilinca);
     }
-    // The stock in the basket, one line, and the client's basket showing it.
+    // The stock in the basket, and the client's basket showing it.
     void sepeteKoy() {
         Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {carino()});
         QVERIFY(yeniSatir(true).acildi);
@@ -181,6 +181,8 @@ private slots:
         const QString yontem = QLatin1String(kCagrilar[cagriNo].yontem);
         if (cagri == Cagri::Guncelle) {
             sepeteKoy();
+            if (QTest::currentTestFailed())
+                return;
         } else {
             Sunucu().query(QStringLiteral("DELETE FROM sepet WHERE CARINO=?"), {carino()});
             IslemCagir(CaprazIslem::SepetYenile);
