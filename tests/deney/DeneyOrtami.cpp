@@ -16,6 +16,7 @@
 #include "UcNoktaAyarlari.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <cstdio>
 
@@ -91,6 +92,19 @@ TClientDataSet& Tablo(const QObject* kok, const QString& ad) {
     if (!t)
         throw EHata(QStringLiteral("no table ") + ad);
     return *t;
+}
+
+bool OlaydanCalistir(const std::function<void()>& is) {
+    bool bitti = false;
+    QTimer::singleShot(0, qApp, [&] {
+        const auto son = qScopeGuard([&] { bitti = true; });
+        is();
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!bitti && t.elapsed() < 60000)
+        QTest::qWait(10);
+    return bitti;
 }
 
 void EkranBekle(const std::function<bool()>& kosul) {

@@ -4,6 +4,8 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QVariantMap>
@@ -11,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class TClientDataSet;
 
@@ -46,6 +49,55 @@ template <typename T> void ModaldaCalistir(std::function<void(T&)> adim, bool* c
         adim(*d);
     });
 }
+
+// Runs `is` as an event handler runs: from the event loop, so that an escaping error reaches the
+// general error display. Returns when it has run (a modal dialog it opens included); false when it
+// had not ended within a minute.
+bool OlaydanCalistir(const std::function<void()>& is);
+
+// How DiyalogGozcusu ends a dialog once its step has run.
+enum class Kapanis {
+    Vazgec, // rejected (closed, for a window that is no dialog)
+    Adim,   // the step closes it itself, e.g. with one of the dialog's own buttons
+};
+
+// While it lives, every modal dialog of type T that opens is handed to `adim` and then closed as
+// `kapanis` says.
+template <typename T> class DiyalogGozcusu {
+public:
+    explicit DiyalogGozcusu(std::function<void(T&)> adim = {}, Kapanis kapanis = Kapanis::Vazgec)
+        : adim_(std::move(adim)), kapanis_(kapanis) {
+        QObject::connect(&saat_, &QTimer::timeout, [this] { bak(); });
+        saat_.start(10);
+    }
+    DiyalogGozcusu(const DiyalogGozcusu&) = delete;
+    DiyalogGozcusu& operator=(const DiyalogGozcusu&) = delete;
+    // How many dialogs of type T it has seen open.
+    int Acilan() const { return acilan_; }
+
+private:
+    void bak() {
+        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!d || d == son_ || !d->isVisible())
+            return;
+        son_ = d;
+        ++acilan_;
+        if (adim_)
+            adim_(*d);
+        if (kapanis_ == Kapanis::Adim)
+            return;
+        if constexpr (std::is_base_of_v<QDialog, T>)
+            d->reject();
+        else
+            d->close();
+    }
+
+    std::function<void(T&)> adim_;
+    Kapanis kapanis_;
+    QTimer saat_;
+    QPointer<T> son_;
+    int acilan_ = 0;
+};
 
 // For the screenshot programs: processes events until `kosul` holds (at most 20 s; without a
 // condition for half a second) and a little longer, so that what was started is painted.

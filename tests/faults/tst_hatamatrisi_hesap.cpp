@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -44,46 +43,6 @@ enum class Beklenen {
     Hicbiri,  // nothing
     Baglanti, // the connection message (once per failed connection check)
     Genel,    // the general error display: one error message with the error's text
-};
-
-// Runs `is` as an event handler runs: from the event loop, so that an escaping error reaches the
-// general error display. Returns when it has run (a modal dialog it opens included).
-bool olaydan(const std::function<void()>& is) {
-    bool bitti = false;
-    QTimer::singleShot(0, qApp, [&] {
-        const auto son = qScopeGuard([&] { bitti = true; });
-        is();
-    });
-    QElapsedTimer t;
-    t.start();
-    while (!bitti && t.elapsed() < 60000)
-        QTest::qWait(10);
-    return bitti;
-}
-
-// While it lives, every modal dialog of type T that opens is handed to `adim` and then closed.
-template <typename T> class DiyalogGozcusu {
-public:
-    explicit DiyalogGozcusu(std::function<void(T&)> adim = {}) : adim_(std::move(adim)) {
-        QObject::connect(&saat_, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (!d || d == son_)
-                return;
-            son_ = d;
-            ++acilan_;
-            if (adim_)
-                adim_(*d);
-            d->reject();
-        });
-        saat_.start(10);
-    }
-    int Acilan() const { return acilan_; }
-
-private:
-    std::function<void(T&)> adim_;
-    QTimer saat_;
-    QPointer<T> son_;
-    int acilan_ = 0;
 };
 
 QStringList dosyalar(const QString& klasor) {
@@ -244,7 +203,7 @@ private slots:
             bool pdfGorunur = false;
             DiyalogGozcusu<Tayrinti_fatura> f;
             DiyalogGozcusu<Tayrinti_tahsilat> t([&](Tayrinti_tahsilat& d) { pdfGorunur = d.belgeyaz->isVisible(); });
-            QVERIFY(olaydan(ac));
+            QVERIFY(OlaydanCalistir(ac));
             acilan = f.Acilan() + t.Acilan();
             // Without a connection the number stays 0: no "PDF Al".
             if (hata.baglanti)
@@ -282,7 +241,7 @@ private slots:
             satir = d.TAH->RecordCount();
             pdf = d.belgeyaz->isVisible();
         });
-        QVERIFY(olaydan(ac));
+        QVERIFY(OlaydanCalistir(ac));
         mesajlariDenetle(Beklenen::Hicbiri);
         QCOMPARE(f.Acilan() + t.Acilan(), 1);
         QVERIFY(satir > 0);
@@ -311,7 +270,7 @@ private slots:
             satici = d._saticiadi->text();
             bicim = d._evrakno->textFormat();
         });
-        QVERIFY(olaydan([&] { ekstre()->FaturaAyrintisiGoster(faturaNo()); }));
+        QVERIFY(OlaydanCalistir([&] { ekstre()->FaturaAyrintisiGoster(faturaNo()); }));
         QCOMPARE(g.Acilan(), 1);
         mesajlariDenetle(Beklenen::Hicbiri);
         QCOMPARE(evrakno, metin);
@@ -360,7 +319,7 @@ private slots:
             if (f.open(QIODevice::ReadOnly))
                 yeni = f.readAll();
         });
-        QVERIFY(olaydan([&] { ekstre()->TahsilatAyrintisiGoster(tahsilatNo()); }));
+        QVERIFY(OlaydanCalistir([&] { ekstre()->TahsilatAyrintisiGoster(tahsilatNo()); }));
         QVERIFY(calisti);
         QVERIFY2(gecen < kSinir, qPrintable(QString::number(gecen)));
         // The older copy is gone and nothing incomplete took its place.

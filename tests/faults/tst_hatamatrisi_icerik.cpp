@@ -9,6 +9,7 @@
 #include "CaprazIslemler.h"
 #include "DeneyOrtami.h"
 #include "DesktopServices.h"
+#include "GeciciEv.h"
 #include "HataMatrisi.h"
 #include "IslemKaydi.h"
 #include "Masaustu.h"
@@ -24,7 +25,6 @@
 #include "TUygulama.h"
 #include "Tacilisreklam.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -65,16 +65,6 @@ const QByteArray kResimDegil = "00FF00FF313233";
 const QByteArray kHexDegil = "89504Z";
 const QByteArray kIsaretli = "<b>kalın</b>\\u0007<script>x</script>";
 const QString kIsaretliMetin = QStringLiteral("<b>kalın</b>\u0007<script>x</script>");
-
-// Every file under `kok`, relative to it.
-QStringList tumDosyalar(const QString& kok) {
-    QStringList l;
-    QDirIterator it(kok, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        l << QDir(kok).relativeFilePath(it.next());
-    l.sort();
-    return l;
-}
 } // namespace
 
 class HataMatrisiIcerikTest : public QObject {
@@ -255,10 +245,10 @@ private slots:
     void baslangicCagrilari_data() {
         QTest::addColumn<QString>("yontem");
         QTest::addColumn<Hata>("hata");
-        for (const char* y : {"KayanYaziGetir", "AcilisReklamAdet"})
+        for (const QString& y : {QStringLiteral("KayanYaziGetir"), QStringLiteral("AcilisReklamAdet")})
             for (const Hata& h : HataMatrisi::CagriHatalari(HataMatrisi::Sonuc::Deger))
                 if (!h.baglanti)
-                    QTest::addRow("%s: %s", y, qPrintable(h.ad)) << QString::fromLatin1(y) << h;
+                    QTest::addRow("%s: %s", qPrintable(y), qPrintable(h.ad)) << y << h;
         for (const Hata& h : HataMatrisi::CagriHatalari(HataMatrisi::Sonuc::Tablo))
             QTest::addRow("BalonGetir: %s", qPrintable(h.ad)) << QStringLiteral("BalonGetir") << h;
     }
@@ -427,7 +417,7 @@ private slots:
         QVERIFY(s->Tablo().RecordCount() > 0);
         s->Tablo().First();
         const int sirano = s->Tablo().FieldByName(QStringLiteral("SIRANO")).AsInteger();
-        const QStringList once = tumDosyalar(kok.path());
+        const QStringList once = GeciciEv::Dosyalar(kok.path());
 
         uygula(hata, QStringLiteral("BelgeIndir"));
         bool bitti = false;
@@ -461,7 +451,7 @@ private slots:
             QVERIFY(yol.isEmpty());
             QVERIFY(acilanlar.isEmpty());
         }
-        QCOMPARE(tumDosyalar(kok.path()), beklenen);
+        QCOMPARE(GeciciEv::Dosyalar(kok.path()), beklenen);
         if (!kaydedilen.isEmpty())
             QFile::remove(yol);
 

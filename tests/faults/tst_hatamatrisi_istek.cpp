@@ -84,21 +84,14 @@ class HataMatrisiIstekTest : public QObject {
     // The password-change request as the menu opens it; the dialog is closed as soon as it shows.
     // True when it opened; `adres` gets its pre-filled address.
     bool sifreIstegiAc(QString* adres) {
-        bool acildi = false;
-        QTimer zaman;
-        zaman.setInterval(10);
-        connect(&zaman, &QTimer::timeout, this, [&] {
-            auto* d = qobject_cast<Tkullanicikayit*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
-                return;
-            zaman.stop();
-            acildi = true;
-            *adres = d->adres1->text();
-            d->Button1->click();
-        });
-        zaman.start();
+        const DiyalogGozcusu<Tkullanicikayit> gozcu(
+            [adres](Tkullanicikayit& d) {
+                *adres = d.adres1->text();
+                d.Button1->click();
+            },
+            Kapanis::Adim);
         IslemCagir(CaprazIslem::SifreDegistirmeIstegi, *ana);
-        return acildi;
+        return gozcu.Acilan() > 0;
     }
     static void doldur(Tkullanicikayit& d) {
         for (QLineEdit* e :

@@ -129,47 +129,35 @@ QAction* eylem(const QObject* kok, const char* ad) { return kok->findChild<QActi
 // Answers the modal windows the calls open, without waiting for one that never comes: confirms
 // TONAYSIP, "Bakiye Değiştir" (with 3) and "Fiyat Değiştir", closes the detail and movement
 // windows and any message box, and records what it saw.
-class ModalYanitlayici : public QObject {
-public:
-    ModalYanitlayici() {
-        zaman_.setInterval(10);
-        connect(&zaman_, &QTimer::timeout, this, [this] { bak(); });
-        zaman_.start();
-    }
+struct ModalYanitlayici {
     QStringList gorulen;
+    const DiyalogGozcusu<QWidget> gozcu{[this](QWidget& w) { yanitla(w); }, Kapanis::Adim};
 
-private:
-    void bak() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w == son_)
-            return;
-        son_ = w;
-        if (auto* d = qobject_cast<TONAYSIP*>(w)) {
+    void yanitla(QWidget& w) {
+        if (auto* d = qobject_cast<TONAYSIP*>(&w)) {
             gorulen.append(QStringLiteral("TONAYSIP"));
             d->Button1()->click();
-        } else if (auto* d = qobject_cast<Tbakiyedegistir*>(w)) {
+        } else if (auto* d = qobject_cast<Tbakiyedegistir*>(&w)) {
             gorulen.append(QStringLiteral("Tbakiyedegistir"));
             d->adet->setValue(3);
             d->Button1->click();
-        } else if (auto* d = qobject_cast<Tfiyatdegistir*>(w)) {
+        } else if (auto* d = qobject_cast<Tfiyatdegistir*>(&w)) {
             gorulen.append(QStringLiteral("Tfiyatdegistir"));
             d->Button1->click();
-        } else if (auto* d = qobject_cast<Tayrinti_siparis*>(w)) {
+        } else if (auto* d = qobject_cast<Tayrinti_siparis*>(&w)) {
             gorulen.append(QStringLiteral("Tayrinti_siparis"));
             d->close();
-        } else if (auto* d = qobject_cast<Ttumsiparisler*>(w)) {
+        } else if (auto* d = qobject_cast<Ttumsiparisler*>(&w)) {
             gorulen.append(QStringLiteral("Ttumsiparisler"));
             d->close();
-        } else if (auto* m = qobject_cast<QMessageBox*>(w)) {
+        } else if (auto* m = qobject_cast<QMessageBox*>(&w)) {
             gorulen.append(m->text());
             m->accept();
         } else {
-            gorulen.append(QString::fromLatin1(w->metaObject()->className()));
-            w->close();
+            gorulen.append(QString::fromLatin1(w.metaObject()->className()));
+            w.close();
         }
     }
-    QTimer zaman_;
-    QPointer<QWidget> son_;
 };
 
 } // namespace

@@ -88,23 +88,19 @@ class HataMatrisiStokSatiriTest : public QObject {
     // `acilinca` runs and the dialog is confirmed or cancelled.
     Gorulen diyalogla(const std::function<void()>& baslat, bool onayla, const std::function<void()>& acilinca = {}) {
         Gorulen g;
-        QTimer zaman;
-        zaman.setInterval(10);
-        connect(&zaman, &QTimer::timeout, this, [&] {
-            auto* d = qobject_cast<Tstokayarinti*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
-                return;
-            zaman.stop();
-            g.acildi = true;
-            g.mesajlar = int(mesajlar->Kayitlar().size());
-            g.resim = d->Image1->pixmap().toImage() != yerTutucu;
-            if (acilinca)
-                acilinca();
-            (onayla ? d->ParcaliTus1 : d->ParcaliTus2)->click();
-        });
-        zaman.start();
-        baslat();
-        zaman.stop();
+        {
+            const DiyalogGozcusu<Tstokayarinti> gozcu(
+                [&](Tstokayarinti& d) {
+                    g.acildi = true;
+                    g.mesajlar = int(mesajlar->Kayitlar().size());
+                    g.resim = d.Image1->pixmap().toImage() != yerTutucu;
+                    if (acilinca)
+                        acilinca();
+                    (onayla ? d.ParcaliTus1 : d.ParcaliTus2)->click();
+                },
+                Kapanis::Adim);
+            baslat();
+        }
         return g;
     }
     Gorulen yeniSatir(bool onayla, const std::function<void()>& acilinca = {}) {
@@ -272,20 +268,17 @@ private slots:
         QString gosterilen;
         Qt::TextFormat bicim = Qt::AutoText;
         bool acildi = false;
-        QTimer zaman;
-        zaman.setInterval(10);
-        connect(&zaman, &QTimer::timeout, this, [&] {
-            auto* d = qobject_cast<Tstokayarinti*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
-                return;
-            zaman.stop();
-            acildi = true;
-            gosterilen = d->adi->text();
-            bicim = d->adi->textFormat();
-            d->ParcaliTus2->click();
-        });
-        zaman.start();
-        TStokSatiriIslemleri(*ana).YeniSatir(StokSatiriKaynagi::Stok, stok(), stokno());
+        {
+            const DiyalogGozcusu<Tstokayarinti> gozcu(
+                [&](Tstokayarinti& d) {
+                    acildi = true;
+                    gosterilen = d.adi->text();
+                    bicim = d.adi->textFormat();
+                    d.ParcaliTus2->click();
+                },
+                Kapanis::Adim);
+            TStokSatiriIslemleri(*ana).YeniSatir(StokSatiriKaynagi::Stok, stok(), stokno());
+        }
         Sunucu().query(QStringLiteral("UPDATE stok SET ADI=? WHERE STOK_STOKNO=?"),
                        {eski.value(QStringLiteral("ADI")), stokno()});
         QVERIFY(ara(stokKaydi.value(QStringLiteral("BARKOD")).toString()));

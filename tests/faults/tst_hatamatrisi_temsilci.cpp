@@ -79,22 +79,11 @@ class HataMatrisiTemsilciTest : public QObject {
     // The selection as its opener runs it: counts first, then the modal dialog, which is closed as
     // soon as it shows. True when it opened.
     bool secimiAc() {
-        bool acildi = false;
-        QTimer zaman;
-        zaman.setInterval(10);
-        connect(&zaman, &QTimer::timeout, this, [&] {
-            auto* d = qobject_cast<Tseccari*>(QApplication::activeModalWidget());
-            if (!d || !d->isVisible())
-                return;
-            zaman.stop();
-            acildi = true;
-            d->reject();
-        });
-        zaman.start();
+        const DiyalogGozcusu<Tseccari> gozcu;
         TSonucBilgisi b;
         b.Kopyala(ana->sbilgi());
         IslemCagir(CaprazIslem::CariSecimiAc, ana.get(), ana->bagc(), b);
-        return acildi;
+        return gozcu.Acilan() > 0;
     }
 
     // "Cari Toplu Alacak Vadeleri" with the date dialog's "Seç".

@@ -470,6 +470,9 @@ private slots:
         TDBXReader& r = v.TeslimVer();
         QCOMPARE(r.ColumnCount(), 0);
         QVERIFY(!r.Next());
+        // Reading what the table does not have is a protocol error, not a read past its end.
+        QVERIFY_THROWS_EXCEPTION(EProtocolError, r.Value(0));
+        QVERIFY_THROWS_EXCEPTION(EProtocolError, r.Value(-1));
         v.SepetSecimGuncelle(3, 1);
     }
 
