@@ -245,7 +245,8 @@ private slots:
     void baslangicCagrilari_data() {
         QTest::addColumn<QString>("yontem");
         QTest::addColumn<Hata>("hata");
-        for (const QString& y : {QStringLiteral("KayanYaziGetir"), QStringLiteral("AcilisReklamAdet")})
+        for (const QString& y :
+             {QStringLiteral("KayanYaziGetir"), QStringLiteral("AcilisReklamAdet"), QStringLiteral("DepartmanlariVer")})
             for (const Hata& h : HataMatrisi::CagriHatalari(HataMatrisi::Sonuc::Deger))
                 if (!h.baglanti)
                     QTest::addRow("%s: %s", qPrintable(y), qPrintable(h.ad)) << y << h;
@@ -271,7 +272,8 @@ private slots:
             // The count is optional: its failure is swallowed. A table without the counts writes none.
             QCOMPARE(mesajlar->Metinler(), QStringList());
         } else {
-            // The ticker and the reminder counts: the general error display ends the start-up task.
+            // The ticker, the reminder counts and the departments: the general error display ends the
+            // start-up task.
             genelHataDenetle();
             if (QTest::currentTestFailed())
                 return;
