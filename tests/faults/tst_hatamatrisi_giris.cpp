@@ -47,10 +47,31 @@ class HataMatrisiGirisTest : public QObject {
         g->sifre->setText(QStringLiteral("DEMO"));
         return g;
     }
-    // Presses "Giriş" and waits until the attempt is over: accepted, or idle again.
+    // Presses "Giriş" and waits until the attempt is over: accepted, or idle again, well within the
+    // limits.
     void dene(Tgirisform& g) {
+        QElapsedTimer sure;
+        sure.start();
         g.Button1->click();
         QTRY_VERIFY_WITH_TIMEOUT(g.result() == QDialog::Accepted || g.Button1->isEnabled(), 30000);
+        QVERIFY2(sure.elapsed() < 30000, qPrintable(QString::number(sure.elapsed())));
+    }
+    // A sign-in with the fault applied to `yontem`: it must fail.
+    std::unique_ptr<Tgirisform> hatayla(const Hata& hata, const QString& yontem) {
+        QString sorun;
+        [&] { QVERIFY2(HataMatrisi::Uygula(hata, yontem, *ana, &sorun), qPrintable(sorun)); }();
+        auto g = diyalog();
+        dene(*g);
+        [&] { QCOMPARE(g->result(), int(QDialog::Rejected)); }();
+        return g;
+    }
+    // With the fault gone the same dialog signs in without a message.
+    void hatasizGirer(Tgirisform& g) {
+        HataMatrisi::Temizle(*ana);
+        mesajlar->Temizle();
+        dene(g);
+        QCOMPARE(g.result(), int(QDialog::Accepted));
+        QCOMPARE(mesajlar->Metinler(), QStringList());
     }
 
 private slots:
@@ -88,15 +109,9 @@ private slots:
     }
     void recordFetchFaults() {
         QFETCH(Hata, hata);
-        QString sorun;
-        QVERIFY2(HataMatrisi::Uygula(hata, QStringLiteral("BuyukGetir"), *ana, &sorun), qPrintable(sorun));
-        auto g = diyalog();
-        QElapsedTimer sure;
-        sure.start();
-        dene(*g);
-        QVERIFY2(sure.elapsed() < 30000, qPrintable(QString::number(sure.elapsed())));
-
-        QCOMPARE(g->result(), int(QDialog::Rejected));
+        auto g = hatayla(hata, QStringLiteral("BuyukGetir"));
+        if (QTest::currentTestFailed())
+            return;
         const QStringList m = mesajlar->Metinler();
         QVERIFY2(!m.isEmpty() && m.last() == kKurulamadi, qPrintable(m.join(u'|')));
         QCOMPARE(mesajlar->Kayitlar().last().tip, TMsgDlgType::mtError);
@@ -120,12 +135,7 @@ private slots:
         QVERIFY(ana->sbilgi().ADI().isEmpty());
         QVERIFY(olaylar.isEmpty());
 
-        // The same dialog signs in once the fault is gone.
-        HataMatrisi::Temizle(*ana);
-        mesajlar->Temizle();
-        dene(*g);
-        QCOMPARE(g->result(), int(QDialog::Accepted));
-        QCOMPARE(mesajlar->Metinler(), QStringList());
+        hatasizGirer(*g);
         QCOMPARE(ana->sbilgi().ADI(), QStringLiteral("DEMO"));
         QVERIFY(QFile::exists(Tgirisform::AyarDosyasi()));
     }
@@ -140,24 +150,15 @@ private slots:
     }
     void addressServiceFaults() {
         QFETCH(QString, hata);
-        QString sorun;
-        QVERIFY2(HataMatrisi::Uygula(Hata{QString(), hata}, QString(), *ana, &sorun), qPrintable(sorun));
-        auto g = diyalog();
-        QElapsedTimer sure;
-        sure.start();
-        dene(*g);
-        QVERIFY2(sure.elapsed() < 30000, qPrintable(QString::number(sure.elapsed())));
-        QCOMPARE(g->result(), int(QDialog::Rejected));
+        auto g = hatayla(Hata{QString(), hata}, QString());
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(mesajlar->Metinler(), QStringList{kAdresYok});
         QVERIFY(g->Button1->isEnabled());
         QVERIFY(ana->sbilgi().Disip().isEmpty());
         QVERIFY(!QFile::exists(Tgirisform::AyarDosyasi()));
 
-        HataMatrisi::Temizle(*ana);
-        mesajlar->Temizle();
-        dene(*g);
-        QCOMPARE(g->result(), int(QDialog::Accepted));
-        QCOMPARE(mesajlar->Metinler(), QStringList());
+        hatasizGirer(*g);
     }
 };
 
