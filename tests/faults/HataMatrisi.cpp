@@ -8,7 +8,10 @@
 
 namespace HataMatrisi {
 
-QByteArray Derin(int seviye) { return QByteArray(seviye, '[') + QByteArray(seviye, ']'); }
+namespace {
+// A JSON value of `seviye` nested arrays.
+QByteArray derin(int seviye) { return QByteArray(seviye, '[') + QByteArray(seviye, ']'); }
+} // namespace
 
 QList<Hata> CagriHatalari(Sonuc sonuc) {
     QList<Hata> h = {
@@ -23,7 +26,7 @@ QList<Hata> CagriHatalari(Sonuc sonuc) {
         {QStringLiteral("eksik deger"), QStringLiteral("@:reply={\"result\":[]}")},
         {QStringLiteral("kesik atom"), QStringLiteral("@:reply={\"result\":[nul]}")},
         {QStringLiteral("100000 seviye"),
-         QStringLiteral("@:reply={\"result\":[") + QString::fromLatin1(Derin(100000)) + QStringLiteral("]}")},
+         QStringLiteral("@:reply={\"result\":[") + QString::fromLatin1(derin(100000)) + QStringLiteral("]}")},
     };
     if (sonuc == Sonuc::Tablo) {
         h += {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QByteArray>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -41,9 +40,6 @@ void Temizle(TForm1& ana);
 
 // Shortens the client's silence limit so that "no answer" ends within a test (2 s instead of 60 s).
 void SessizligiKisalt();
-
-// A JSON value of `seviye` nested arrays.
-QByteArray Derin(int seviye);
 
 } // namespace HataMatrisi
 
